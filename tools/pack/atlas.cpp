@@ -1,9 +1,9 @@
 #include "pack/atlas.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
-#include <pugixml.hpp>
 #include <sstream>
 
 #include "pack/picture.h"
@@ -51,7 +51,9 @@ class Page {
       auto entry = element.append_child("picture");
       entry.append_attribute("id") = picture->id.c_str();
       SetNumbers(entry, {{"x", x}, {"y", y}, {"w", picture->bitmap.w}, {"h", picture->bitmap.h}});
-      SetNumbers(entry, {{"left", frame.left}, {"top", frame.top}, {"width", frame.width}, {"height", frame.height}});
+      SetNumbers(
+          entry,
+          {{"left", frame.left}, {"top", frame.top}, {"width", frame.width}, {"height", frame.height}});
       if (!picture->slice.empty()) entry.append_attribute("slice") = picture->slice.c_str();
     }
     return file;
@@ -66,8 +68,10 @@ class Page {
     int x, y;
   };
 
-  static void SetNumbers(pugi::xml_node element, std::initializer_list<std::pair<const char*, double>> numbers) {
-    for (const auto& [name, value] : numbers) element.append_attribute(name) = fmt::format("{:g}", value).c_str();
+  static void SetNumbers(pugi::xml_node element,
+                         std::initializer_list<std::pair<const char*, double>> numbers) {
+    for (const auto& [name, value] : numbers)
+      element.append_attribute(name) = fmt::format("{:g}", value).c_str();
   }
 
   /// A solid picture repeats its edge over its half of the gap.
@@ -79,7 +83,8 @@ class Page {
     const int bottom = std::min(page.h, placed.y + (solid ? OnGrid(source.h) + before : source.h));
     for (int y = std::max(0, placed.y - before); y < bottom; ++y) {
       for (int x = std::max(0, placed.x - before); x < right; ++x) {
-        page.At(x, y) = source.At(std::clamp(x - placed.x, 0, source.w - 1), std::clamp(y - placed.y, 0, source.h - 1));
+        page.At(x, y) =
+            source.At(std::clamp(x - placed.x, 0, source.w - 1), std::clamp(y - placed.y, 0, source.h - 1));
       }
     }
   }
@@ -112,7 +117,8 @@ Bundle LayOut(std::string name, std::vector<Picture> pictures) {
   }
   Bundle files;
   pugi::xml_document index;
-  for (const Page& page : pages) files.push_back(page.Finish(fmt::format("pages/{}-{}", name, files.size()), index));
+  for (const Page& page : pages)
+    files.push_back(page.Finish(fmt::format("pages/{}-{}", name, files.size()), index));
   std::ostringstream text;
   index.print(text, " ");
   files.push_back({std::string(kPictureIndex), text.str()});

@@ -46,8 +46,8 @@ class Studio {
     gchar* out = nullptr;
     gchar* err = nullptr;
     gint status = 0;
-    if (!g_spawn_sync(folder_.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err,
-                      &status, nullptr)) {
+    if (!g_spawn_sync(folder_.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out,
+                      &err, &status, nullptr)) {
       throw PackError("cannot run " + command[0]);
     }
     const auto printed = std::string(out) + err;
@@ -90,8 +90,9 @@ Take PlayScore(const Studio& studio, const std::string& score) {
   if (remarks.find("Error") != std::string::npos || remarks.find("Warning") != std::string::npos) {
     throw PackError(remarks);
   }
-  Take take{studio.Record({"fluidsynth", "-niq", "-r", std::to_string(kSampleRate), "-o", "synth.reverb.room-size=0.7",
-                           "-T", "raw", "-O", "float", "-F", "take.raw", kSoundFont, "score.mid"}),
+  Take take{studio.Record({"fluidsynth", "-niq", "-r", std::to_string(kSampleRate), "-o",
+                           "synth.reverb.room-size=0.7", "-T", "raw", "-O", "float", "-F", "take.raw",
+                           kSoundFont, "score.mid"}),
             2};
   const double bars = NumberAfter(score, "% loop ");
   if (bars <= 0) return take;
@@ -136,8 +137,8 @@ void Master(Take& take) {
 std::string Encode(const Studio& studio, const Take& take) {
   ReplaceFile(studio.File("master.raw"),
               {reinterpret_cast<const char*>(take.samples.data()), take.samples.size() * sizeof(float)});
-  studio.Run({"sox", "-R", "-t", "f32", "-r", std::to_string(kSampleRate), "-c", std::to_string(take.channels),
-              "master.raw", "-C", "3", "master.ogg"});
+  studio.Run({"sox", "-R", "-t", "f32", "-r", std::to_string(kSampleRate), "-c",
+              std::to_string(take.channels), "master.raw", "-C", "3", "master.ogg"});
   return ReadFile(studio.File("master.ogg"));
 }
 
@@ -146,7 +147,8 @@ std::string Encode(const Studio& studio, const Take& take) {
 StepRef AudioStep(const NamedBytes& source, const std::string& name) {
   return MakeStep(source.name, {source.bytes, name}, {}, [=](const Bundle&) {
     const Studio studio;
-    Take take = source.name.ends_with(".abc") ? PlayScore(studio, source.bytes) : MixRecipe(studio, source.bytes);
+    Take take =
+        source.name.ends_with(".abc") ? PlayScore(studio, source.bytes) : MixRecipe(studio, source.bytes);
     Master(take);
     return Bundle{{name, Encode(studio, take)}};
   });

@@ -37,7 +37,8 @@ unsigned char* Row(const Bitmap& bitmap, int y) {
 
 auto SurfaceOver(const Bitmap& bitmap) {
   return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
-      cairo_image_surface_create_for_data(Row(bitmap, 0), CAIRO_FORMAT_ARGB32, bitmap.w, bitmap.h, bitmap.w * 4),
+      cairo_image_surface_create_for_data(Row(bitmap, 0), CAIRO_FORMAT_ARGB32, bitmap.w, bitmap.h,
+                                          bitmap.w * 4),
       cairo_surface_destroy);
 }
 
@@ -71,7 +72,8 @@ Bitmap Bitmap::Cropped(Box box) const {
 
 void Bitmap::Draw(const std::function<void(cairo_t*)>& draw) {
   const auto surface = SurfaceOver(*this);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                   cairo_destroy);
   draw(context.get());
   cairo_surface_flush(surface.get());
 }

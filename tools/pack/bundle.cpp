@@ -64,7 +64,8 @@ std::string ReadFile(const Path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw PackError(fmt::format("cannot read {}", path.string()));
   std::string bytes(std::filesystem::file_size(path), '\0');
-  if (!in.read(bytes.data(), std::ssize(bytes))) throw PackError(fmt::format("cannot read {}", path.string()));
+  if (!in.read(bytes.data(), std::ssize(bytes)))
+    throw PackError(fmt::format("cannot read {}", path.string()));
   return bytes;
 }
 

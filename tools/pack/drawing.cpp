@@ -18,7 +18,8 @@ void Parse(const NamedBytes& source, pugi::xml_document& document) {
   const auto parsed = document.load_buffer(source.bytes.data(), source.bytes.size());
   if (parsed) return;
   const auto before = std::string_view(source.bytes).substr(0, static_cast<std::size_t>(parsed.offset));
-  throw PackError(fmt::format("{}:{}: {}", source.name, std::ranges::count(before, '\n') + 1, parsed.description()));
+  throw PackError(
+      fmt::format("{}:{}: {}", source.name, std::ranges::count(before, '\n') + 1, parsed.description()));
 }
 
 void ThrowOn(GError* error) {
@@ -34,11 +35,13 @@ Bitmap Rasterise(const std::string& svg, const std::string& styleSheet, int w, i
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(bytes(svg), svg.size(), &error), g_object_unref);
   ThrowOn(error);
-  if (!styleSheet.empty()) rsvg_handle_set_stylesheet(handle.get(), bytes(styleSheet), styleSheet.size(), &error);
+  if (!styleSheet.empty())
+    rsvg_handle_set_stylesheet(handle.get(), bytes(styleSheet), styleSheet.size(), &error);
   ThrowOn(error);
   Bitmap bitmap(w, h);
   const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-  bitmap.Draw([&](cairo_t* context) { rsvg_handle_render_document(handle.get(), context, &viewport, &error); });
+  bitmap.Draw(
+      [&](cairo_t* context) { rsvg_handle_render_document(handle.get(), context, &viewport, &error); });
   ThrowOn(error);
   return bitmap;
 }
@@ -53,7 +56,8 @@ void Set(pugi::xml_node element, const char* name, const std::string& value) {
 Drawing::Drawing(const NamedBytes& source, const SharedDefs& defs) {
   Parse(source, document_);
   if (std::min(width(), height()) < 1 || std::max(width(), height()) > kLargestSide) {
-    throw PackError(fmt::format("{}: the root needs a width and a height of 1 to {}", source.name, kLargestSide));
+    throw PackError(
+        fmt::format("{}: the root needs a width and a height of 1 to {}", source.name, kLargestSide));
   }
   std::vector<std::string_view> content{source.bytes};
   std::istringstream names(root().attribute("data-defs").value());
@@ -67,7 +71,8 @@ Drawing::Drawing(const NamedBytes& source, const SharedDefs& defs) {
 }
 
 Box Drawing::Canvas(double density) const {
-  return {0, 0, static_cast<int>(std::lround(width() * density)), static_cast<int>(std::lround(height() * density))};
+  return {0, 0, static_cast<int>(std::lround(width() * density)),
+          static_cast<int>(std::lround(height() * density))};
 }
 
 Bitmap Drawing::Render(double density, Box window, const std::string& styleSheet) const {
@@ -90,7 +95,8 @@ Bitmap Drawing::Render(double density, Box window, const std::string& styleSheet
   Set(svg, "width", std::to_string(window.w));
   Set(svg, "height", std::to_string(window.h));
   // Rounding to whole pixels must not leave a clear line along one edge.
-  if (std::abs(stepX - stepY) * std::max(canvas.w, canvas.h) < 2 * stepX) Set(svg, "preserveAspectRatio", "none");
+  if (std::abs(stepX - stepY) * std::max(canvas.w, canvas.h) < 2 * stepX)
+    Set(svg, "preserveAspectRatio", "none");
 
   std::ostringstream text;
   whole.print(text, "", pugi::format_raw);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <pugixml.hpp>
+
+#include <map>
 
 #include "pack/bitmap.h"
 #include "pack/bundle.h"

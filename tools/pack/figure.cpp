@@ -28,7 +28,8 @@ std::vector<pugi::xml_node> Parts(const Drawing& figure) {
   return parts;
 }
 
-void CopyData(pugi::xml_node from, pugi::xml_node to, const std::string& name, const char* fallback = nullptr) {
+void CopyData(pugi::xml_node from, pugi::xml_node to, const std::string& name,
+              const char* fallback = nullptr) {
   const char* value = from.attribute(("data-" + name).c_str()).as_string(fallback);
   if (value) to.append_attribute(name.c_str()) = value;
 }
@@ -40,11 +41,14 @@ Box Grown(Box box, int margin, Box limit) {
 }
 
 /// Filters cost by the area rendered, so a quick pass without them first finds the part on the canvas.
-std::optional<Picture> RenderPart(const Drawing& figure, const std::string& part, const std::string& skinStyle) {
+std::optional<Picture> RenderPart(const Drawing& figure, const std::string& part,
+                                  const std::string& skinStyle) {
   const auto style =
-      fmt::format("{}\nsvg > g {{ display: none !important }} svg > g#{} {{ display: inline !important }}", skinStyle, part);
+      fmt::format("{}\nsvg > g {{ display: none !important }} svg > g#{} {{ display: inline !important }}",
+                  skinStyle, part);
   const Box canvas = figure.Canvas(kStandardDensity);
-  const Box shapes = figure.Render(kStandardDensity, canvas, style + " * { filter: none !important }").VisibleBox();
+  const Box shapes =
+      figure.Render(kStandardDensity, canvas, style + " * { filter: none !important }").VisibleBox();
   if (shapes.empty()) return std::nullopt;
 
   Box window = Grown(shapes, kOutlineReach, canvas);
@@ -98,7 +102,8 @@ Bundle RenderSkin(const Drawing& figure, const std::string& id, std::size_t skin
     pictures.push_back(picture->Stored());
     if (part.attribute("data-replaces")) continue;
     whole.Draw([&](cairo_t* context) {
-      picture->bitmap.PaintOn(context, picture->frame.left * kStandardDensity, picture->frame.top * kStandardDensity);
+      picture->bitmap.PaintOn(context, picture->frame.left * kStandardDensity,
+                              picture->frame.top * kStandardDensity);
     });
   }
 
@@ -127,7 +132,8 @@ std::string RigXml(const Drawing& figure, std::size_t skins) {
     auto part = rig.append_child("part");
     part.append_attribute("name") = group.attribute("id").value();
     // A stand-in, such as the hurt face, hangs on the joint of the part it replaces.
-    const auto replaced = figure.root().find_child_by_attribute("g", "id", group.attribute("data-replaces").value());
+    const auto replaced =
+        figure.root().find_child_by_attribute("g", "id", group.attribute("data-replaces").value());
     const auto joint = replaced && !group.attribute("data-parent") ? replaced : group;
     for (const char* name : {"parent", "pivot", "swing", "rest"}) CopyData(joint, part, name);
     CopyData(group, part, "replaces");

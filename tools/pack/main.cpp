@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
   try {
     const Path assets = std::filesystem::canonical(argv[1]);
     const auto jobs = Environment("VEYLORAN_JOBS", std::to_string(std::thread::hardware_concurrency()));
-    const auto summary = Pack({.assets = assets,
-                               .output = argv[2],
-                               .cache = Environment("VEYLORAN_ART_CACHE", assets.parent_path() / "build/art-cache"),
-                               .jobs = std::max(1, std::atoi(jobs.c_str()))});
+    const auto summary =
+        Pack({.assets = assets,
+              .output = argv[2],
+              .cache = Environment("VEYLORAN_ART_CACHE", assets.parent_path() / "build/art-cache"),
+              .jobs = std::max(1, std::atoi(jobs.c_str()))});
     if (summary.packagesWritten > 0) {
       fmt::print("assets: {} steps run, {} packages written\n", summary.stepsRun, summary.packagesWritten);
     }

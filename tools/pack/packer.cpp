@@ -42,7 +42,9 @@ void WriteArchive(const Path& file, const Bundle& entries, const std::string& fi
   std::filesystem::create_directories(file.parent_path());
   Archive archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
   if (!archive) throw PackError("cannot create " + file.string());
-  const auto failure = [&](const std::string& what) { return PackError(what + ": " + zip_strerror(archive.get())); };
+  const auto failure = [&](const std::string& what) {
+    return PackError(what + ": " + zip_strerror(archive.get()));
+  };
   for (const auto& [name, bytes] : entries) {
     zip_source_t* source = zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0);
     const auto added = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);

@@ -28,8 +28,9 @@ NamedBytes Picture::Stored() const {
   const StoredHeader header{frame, bitmap.w, bitmap.h};
   uLongf size = compressBound(ByteSize(bitmap));
   std::string pixels(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(pixels.data()), &size, reinterpret_cast<const Bytef*>(bitmap.pixels.data()),
-                ByteSize(bitmap), Z_BEST_SPEED) != Z_OK) {
+  if (compress2(reinterpret_cast<Bytef*>(pixels.data()), &size,
+                reinterpret_cast<const Bytef*>(bitmap.pixels.data()), ByteSize(bitmap),
+                Z_BEST_SPEED) != Z_OK) {
     throw PackError("cannot compress " + id);
   }
   pixels.resize(size);

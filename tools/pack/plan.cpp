@@ -87,7 +87,8 @@ void Plan::ReadTable() {
     const toml::node_view package(entry);
     const std::string name = package["name"].value_or("");
     packages_[name];
-    for (const auto& pattern : list(package["sources"], "sources")) rules_.push_back({pattern.value_or(""), name});
+    for (const auto& pattern : list(package["sources"], "sources"))
+      rules_.push_back({pattern.value_or(""), name});
   }
 }
 
@@ -118,9 +119,11 @@ void Plan::AddArt(const std::string& path) {
   const auto drawing = std::make_shared<const Drawing>(Read(path), defs_);
   const std::string id = IdOf(path);
   if (id.starts_with("backdrops/") || std::max(drawing->width(), drawing->height()) > kLargeSide) {
-    packages_[PackageOf(path)].steps.push_back(AtlasStep(id + ".large", id, {RasterStep(path, drawing, kLargeDensity)}));
+    packages_[PackageOf(path)].steps.push_back(
+        AtlasStep(id + ".large", id, {RasterStep(path, drawing, kLargeDensity)}));
   } else {
-    folders_[{PackageOf(path), Path(id).parent_path()}].push_back(RasterStep(path, drawing, kStandardDensity));
+    folders_[{PackageOf(path), Path(id).parent_path()}].push_back(
+        RasterStep(path, drawing, kStandardDensity));
   }
 }
 
@@ -141,8 +144,10 @@ void Plan::AddFigure(const std::string& path) {
   for (std::size_t skin = 0; skin < styleSheets.size(); ++skin) {
     const auto rasters = SkinStep(path, id, figure, skin, styleSheets[skin]);
     package.steps.push_back(AtlasStep(fmt::format("figures/{}_{}", id, skin), "figures/", {rasters}));
-    packages_[PackageOf("stills")].steps.push_back(AtlasStep(fmt::format("stills/{}_{}", id, skin), "stills/", {rasters}));
-    for (const char* folder : {"portraits", "faces"}) folders_[{PackageOf(folder), folder}].push_back(rasters);
+    packages_[PackageOf("stills")].steps.push_back(
+        AtlasStep(fmt::format("stills/{}_{}", id, skin), "stills/", {rasters}));
+    for (const char* folder : {"portraits", "faces"})
+      folders_[{PackageOf(folder), folder}].push_back(rasters);
   }
 }
 

@@ -19,7 +19,8 @@ constexpr std::size_t kStepsPerProgressLine = 50;
 /// An exclusive lock between threads and processes; it dies with its holder.
 class FileLock {
  public:
-  FileLock(const std::string& path, bool wait) : file_(open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
+  FileLock(const std::string& path, bool wait)
+      : file_(open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
     if (file_ < 0) throw PackError(fmt::format("cannot create {}", path));
     held_ = flock(file_, wait ? LOCK_EX : LOCK_EX | LOCK_NB) == 0;
   }
