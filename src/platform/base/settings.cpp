@@ -53,7 +53,8 @@ std::optional<std::string_view> Unmet(const std::string& key, const Settings::Va
   }
   if (key == "log.level" && !ParseLogLevel(std::get<std::string>(value)))
     return "debug, info, warning or error";
-  if ((key == "window.width" || key == "window.height") && std::get<int>(value) < 1) return "above 0";
+  const bool isSize = key == "window.width" || key == "window.height";
+  if ((isSize || key.ends_with(".time_limit")) && std::get<int>(value) < 1) return "above 0";
   return std::nullopt;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/clock.h"
+#include "server/command.h"
+
+namespace veyloran::server {
+
+/// Finds the handler of a command text and runs it. Any thread may call; commands run one at a time.
+class CloudFunctions {
+ public:
+  /// Throws when the database cannot be opened.
+  CloudFunctions(const Path& dataFolder, const Clock& clock);
+
+  /// The reply fields joined by "#"; nothing when there is no such function.
+  std::optional<std::string> Run(std::string_view function, std::string_view text);
+
+ private:
+  const Clock& clock_;
+  Path smsOutbox_;
+  std::mutex mutex_;
+  Database db_;
+  std::vector<Command> commands_;
+};
+
+}  // namespace veyloran::server

@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "record/account_forms.h"
+#include "server/command.h"
+#include "server/commands/uploads.h"
+#include "server/player_ids.h"
+#include "server/secrets.h"
+
+namespace veyloran::server {
+namespace {
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, phone TEXT NOT NULL UNIQUE,
+    salt TEXT NOT NULL, hash TEXT NOT NULL, identity_bound INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS player_ids (digest TEXT NOT NULL UNIQUE, account INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS sms_codes (
+    phone TEXT PRIMARY KEY, digest TEXT NOT NULL, expiry TEXT NOT NULL, guesses_left INTEGER NOT NULL,
+    day TEXT NOT NULL, sent_that_day INTEGER NOT NULL);
+)";
+
+constexpr const char* kRegistered = "1";
+constexpr const char* kIdentityBound = "2";
+constexpr const char* kPasswordChanged = "3";
+constexpr const char* kNoMatch = "101";
+constexpr const char* kAccountTaken = "202";
+constexpr const char* kPhoneTaken = "209";
+constexpr const char* kCodeFailed = "-1";
+constexpr const char* kBadCredential = "-2";
+constexpr const char* kBadIdentity = "-3";
+constexpr const char* kAlreadyBound = "-4";
+constexpr const char* kFieldEmpty = "-5";
+
+constexpr int kSaltBytes = 16;
+constexpr int kCodeDigits = 6;
+constexpr int kCodesPerDay = 10;
+constexpr int kGuessesPerCode = 5;
+constexpr Minutes kCodeLife{10};
+constexpr int kLongestPhone = 20;
+
+bool HasCredentials(const Call& call) {
+  return IsCredential(call.content[0]) && IsCredential(call.content[1]);
+}
+
+/// The game sends a phone as it was typed.
+std::string Phone(std::string_view typed) { return std::string(Trim(typed)); }
+
+/// The account named by the first field, if the second is its password.
+std::optional<AccountId> Authenticate(const Call& call) {
+  auto row = call.db.Query("SELECT id, salt, hash FROM accounts WHERE name = ?", call.content[0]);
+  if (!HasCredentials(call) || !row.executeStep()) return std::nullopt;
+  const std::string hash = HashPassword(call.content[1], row.getColumn(1).getString());
+  if (!SameSecret(hash, row.getColumn(2).getString())) return std::nullopt;
+  return row.getColumn(0).getInt64();
+}
+
+bool HasIdentity(Database& db, AccountId account) {
+  return db.Any("SELECT 1 FROM accounts WHERE id = ? AND identity_bound", account);
+}
+
+std::string LogIn(const Call& call) {
+  const auto account = Authenticate(call);
+  if (!account) return kNoMatch;
+  const std::vector<int> slots = UploadedSlots(call.db, *account);
+  const auto latest = LatestUpload(call.db, *account, 0);
+  return fmt::format("0#{}#{}#{}#{}#{}", IssuePlayerId(call.db, *account),
+                     HasIdentity(call.db, *account) ? 1 : -1, latest ? latest->slot : -1,
+                     slots.empty() ? 1 : slots.back() + 1, Join(slots, ","));
+}
+
+std::string Register(const Call& call) {
+  const std::string& name = call.content[0];
+  const std::string phone = Phone(call.content[2]);
+  if (!HasCredentials(call)) return kBadCredential;
+  if (phone.empty()) return kFieldEmpty;
+  if (call.db.Any("SELECT 1 FROM accounts WHERE name = ?", name)) return kAccountTaken;
+  if (call.db.Any("SELECT 1 FROM accounts WHERE phone = ?", phone)) return kPhoneTaken;
+  const std::string salt = RandomToken(kSaltBytes);
+  call.db.Run("INSERT INTO accounts (name, phone, salt, hash) VALUES (?, ?, ?, ?)", name, phone, salt,
+              HashPassword(call.content[1], salt));
+  return kRegistered;
+}
+
+/// A right code is used up; a wrong one costs a guess.
+bool RedeemCode(const Call& call, const std::string& phone, std::string_view code) {
+  const bool right = call.db.Run(
+                         "UPDATE sms_codes SET guesses_left = 0 "
+                         "WHERE phone = ? AND digest = ? AND guesses_left > 0 AND expiry > ?",
+                         phone, Digest(code), call.now.ToString()) > 0;
+  if (!right) call.db.Run("UPDATE sms_codes SET guesses_left = guesses_left - 1 WHERE phone = ?", phone);
+  return right;
+}
+
+std::string ChangePassword(const Call& call) {
+  const std::string phone = Phone(call.content[2]);
+  const std::string& code = call.content[3];
+  if (!HasCredentials(call)) return kBadCredential;
+  if (phone.empty() || code.empty()) return kFieldEmpty;
+  auto row = call.db.Query("SELECT id FROM accounts WHERE name = ? AND phone = ?", call.content[0], phone);
+  if (!row.executeStep()) return kNoMatch;
+  const AccountId account = row.getColumn(0).getInt64();
+  if (!RedeemCode(call, phone, code)) return kCodeFailed;
+  const std::string salt = RandomToken(kSaltBytes);
+  call.db.Run("UPDATE accounts SET salt = ?, hash = ? WHERE id = ?", salt,
+              HashPassword(call.content[1], salt), account);
+  WithdrawPlayerIds(call.db, account);
+  return kPasswordChanged;
+}
+
+std::string BindIdentity(const Call& call) {
+  if (!HasCredentials(call)) return kBadCredential;
+  const auto account = Authenticate(call);
+  if (!account) return kNoMatch;
+  if (HasIdentity(call.db, *account)) return kAlreadyBound;
+  if (!Verification(call.content[2])) return kBadIdentity;
+  call.db.Run("UPDATE accounts SET identity_bound = 1 WHERE id = ?", *account);
+  return kIdentityBound;
+}
+
+/// In place of an SMS, adds a line to the outbox file.
+Result<> Post(const Call& call, const std::string& phone, const std::string& code) {
+  const auto earlier = ReadFile(call.smsOutbox);
+  return WriteFileAtomically(
+      call.smsOutbox, fmt::format("{}{} {} {}\n", earlier ? *earlier : "", call.now.ToString(), phone, code),
+      FileAccess::OwnerOnly);
+}
+
+std::string SendCode(const Call& call) {
+  std::string phone = Phone(call.content[0]);
+  if (!IsNumAndEnCh(phone) || std::ssize(phone) > kLongestPhone) return kCodeFailed;
+  const std::string day = call.now.Date().ToString();
+  auto today = call.db.Query("SELECT sent_that_day FROM sms_codes WHERE phone = ? AND day = ?", phone, day);
+  const int sent = today.executeStep() ? today.getColumn(0).getInt() : 0;
+  if (sent >= kCodesPerDay) return kCodeFailed;
+  const std::string code = RandomDigits(kCodeDigits);
+  if (const auto posted = Post(call, phone, code); !posted) {
+    LogWarning("{}", posted.error());
+    return kCodeFailed;
+  }
+  call.db.Run("INSERT OR REPLACE INTO sms_codes VALUES (?, ?, ?, ?, ?, ?)", phone, Digest(code),
+              (call.now + kCodeLife).ToString(), kGuessesPerCode, day, sent + 1);
+  return phone;
+}
+
+std::string ServerPage(const Call& call) {
+  const int page = std::max(ParseInt(call.content[0]).value_or(0), 0);
+  return fmt::format("{}#{}", page, page == 0 ? "0_8_0*9_9_1" : "-1");
+}
+
+}  // namespace
+
+Family AccountCommands() {
+  return {kSchema,
+          {
+              {"CreateUser", "", "0", 2, LogIn},
+              {"CreateUser", "", "1", 3, Register},
+              {"CreateUser", "", "2", 4, ChangePassword},
+              {"CreateUser", "", "3", 3, BindIdentity},
+              {"CreateUser", "", "4", 1, SendCode},
+              {"CreateUser", "", "7", 1, ServerPage},
+          }};
+}
+
+}  // namespace veyloran::server

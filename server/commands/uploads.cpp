@@ -1,0 +1,59 @@
+#include "server/commands/uploads.h"
+
+#include "platform/base/text.h"
+
+namespace veyloran::server {
+namespace {
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE IF NOT EXISTS uploads (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, slot INTEGER NOT NULL,
+    part INTEGER NOT NULL, header TEXT NOT NULL, text TEXT NOT NULL, adverts TEXT NOT NULL,
+    time TEXT NOT NULL, UNIQUE (account, slot, part));
+)";
+
+constexpr size_t kHeaderFields = 4;  // slot, id in the slot, level, experience
+/// Bounds what one account can store, and the slot list that its next login draws.
+constexpr int kSlotLimit = 1000;
+
+template <int Part>
+std::string StorePart(const Call& call) {
+  const auto header = Split(call.content[0], "_");
+  const int slot = ParseInt(header[0]).value_or(-1);
+  if (header.size() != kHeaderFields || slot < 0 || slot >= kSlotLimit) return "0";
+  const std::string adverts = call.content.size() > 2 ? call.content[2] : "";
+  call.db.Run(
+      "INSERT OR REPLACE INTO uploads (account, slot, part, header, text, adverts, time) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+      call.account, slot, Part, call.content[0], call.content[1], adverts, call.now.ToString());
+  return "1";
+}
+
+}  // namespace
+
+Family UploadCommands() {
+  return {kSchema,
+          {
+              {"AllFun", "UpLoadFun", "0", 2, StorePart<0>},
+              {"AllFun", "UpLoadFun", "1", 2, StorePart<1>},
+              {"AllFun", "UpLoadFun", "2", 2, StorePart<2>},
+              {"AllFun", "UpLoadFun", "3", 2, StorePart<3>},
+              {"AllFun", "UpLoadFun", "4", 3, StorePart<4>},
+          }};
+}
+
+std::optional<Upload> LatestUpload(Database& db, AccountId account, int part) {
+  auto row = db.Query("SELECT slot, text FROM uploads WHERE account = ? AND part = ? ORDER BY id DESC",
+                      account, part);
+  if (!row.executeStep()) return std::nullopt;
+  return Upload{row.getColumn(0).getInt(), row.getColumn(1).getString()};
+}
+
+std::vector<int> UploadedSlots(Database& db, AccountId account) {
+  std::vector<int> slots;
+  auto rows = db.Query("SELECT DISTINCT slot FROM uploads WHERE account = ? ORDER BY slot", account);
+  while (rows.executeStep()) slots.push_back(rows.getColumn(0).getInt());
+  return slots;
+}
+
+}  // namespace veyloran::server

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "platform/net/http.h"
+#include "support/running_stand_in.h"
+
+namespace veyloran {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+class StandInTest : public testing::Test, protected RunningStandIn {
+ protected:
+  std::string Account(std::string_view command) { return Call("CreateUser", command); }
+
+  std::string AskForCode() {
+    EXPECT_EQ(Account("4=13800000000"), "13800000000");
+    const std::string outbox = *ReadFile(dataFolder() / "sms-outbox.txt");
+    return std::string(Words(outbox).back());
+  }
+  std::string ChangePassword(const std::string& code) {
+    return Account("2=player0000=password2=13800000000=" + code);
+  }
+
+  std::string Get(std::string_view path, const std::string& password) {
+    const auto body = FetchBody({.url = JoinUrl(settings.Text("download.url"), path),
+                                 .user = settings.Text("download.user"),
+                                 .password = password,
+                                 .timeLimit = 10s,
+                                 .maxBodyBytes = 1000},
+                                {});
+    return body ? *body : body.error();
+  }
+};
+
+TEST_F(StandInTest, AnswersAccountCommands) {
+  const std::pair<const char*, const char*> exchanges[] = {
+      {"0=zhangsan1=password1", "101"},
+      {"1=short=password1=13800138000", "-2"},
+      {"1=zhangsan1=pass'word1=13800138000", "-2"},
+      {"1=zhangsan1=password1=", "-5"},
+      {"1=zhangsan1=password1=13800138000", "1"},
+      {"1=zhangsan1=password1=13900139000", "202"},
+      {"1=lisi12345=password1=13800138000\t", "209"},
+      {"0=zhangsan1=password2", "101"},
+      {"0=zhangsan1=password1", "0#[0-9a-f]{32}#-1#-1#1#"},
+      {"2=zhangsan1=password2=13800138000=", "-5"},
+      {"2=zhangsan1=password2=13900139000=123456", "101"},
+      {"2=zhangsan1=password2=13800138000=123456", "-1"},
+      {"3=zhangsan1=password2=990101199003151237", "101"},
+      {"3=zhangsan1=password1=990101199003151238", "-3"},
+      {"3=zhangsan1=password1=990101199003151237", "2"},
+      {"3=zhangsan1=password1=990101199003151237", "-4"},
+      {"0=zhangsan1=password1", "0#[0-9a-f]{32}#1#-1#1#"},
+      {"4=138\n000", "-1"},
+      {"7=3", "3#-1"},
+      {"0=zhangsan1", "-10"},
+      {"0=zhangsan1=password1=", "-10"},
+      {"", "-10"},
+  };
+  for (const auto& [command, reply] : exchanges)
+    EXPECT_THAT(Account(command), MatchesRegex(reply)) << command;
+}
+
+TEST_F(StandInTest, ACodeChangesThePasswordOnceAndEndsEarlierLogins) {
+  LogCapture log;
+  const std::string playerId = NewPlayer();
+  const std::string code = AskForCode();
+  EXPECT_EQ(ChangePassword(code), "3");
+  EXPECT_EQ(ChangePassword(code), "-1");
+  EXPECT_EQ(Account("0=player0000=password1"), "101");
+  EXPECT_THAT(Account("0=player0000=password2"), StartsWith("0#"));
+  EXPECT_EQ(Call("AllFun", "UpLoadFun=" + playerId + "=0=0_0ZRW0_1_0=text"), "-11");
+
+  EXPECT_TRUE(log.Take().empty());
+  EXPECT_THAT(*ReadFile(dataFolder() / "backend.sqlite"), Not(HasSubstr("password2")));
+  for (const char* file : {"backend.sqlite", "sms-outbox.txt"}) {
+    EXPECT_EQ(std::filesystem::status(dataFolder() / file).permissions(), std::filesystem::perms(0600));
+  }
+}
+
+TEST_F(StandInTest, CodesLapseCannotBeGuessedAndAreRationed) {
+  NewPlayer();
+  const std::string stale = AskForCode();
+  clock.Advance(10min);
+  EXPECT_EQ(ChangePassword(stale), "-1");
+
+  const std::string guessedAt = AskForCode();
+  for (int guess = 0; guess < 5; ++guess) ChangePassword("wrong");
+  EXPECT_EQ(ChangePassword(guessedAt), "-1");
+
+  for (int sent = 2; sent < 10; ++sent) AskForCode();
+  EXPECT_EQ(Account("4=13800000000"), "-1");
+  clock.Advance(24h);
+  EXPECT_EQ(ChangePassword(AskForCode()), "3");
+}
+
+TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {
+  const std::string upload = "UpLoadFun=" + NewPlayer(0);
+  NewPlayer(1);
+  EXPECT_EQ(Call("AllFun", upload + "=0=3_3ZRW0_1_0=text"), "1");
+  EXPECT_EQ(Call("AllFun", upload + "=0=1_1ZRW0_1_0=text"), "1");
+  EXPECT_EQ(Call("AllFun", upload + "=4=1_1ZRW0_1_0=text=3_0"), "1");
+  EXPECT_EQ(Call("AllFun", upload + "=4=1_1ZRW0_1_0=text"), "-10");
+  EXPECT_EQ(Call("AllFun", upload + "=1=../x_1ZRW0_1_0=text"), "0");
+  EXPECT_EQ(Call("AllFun", "UpLoadFun=guest=0=0_0ZRW0_1_0=text"), "-11");
+  Restart();
+  EXPECT_THAT(Account("0=player0000=password1"), EndsWith("#-1#1#4#1,3"));
+  EXPECT_THAT(Account("0=player0001=password1"), EndsWith("#-1#-1#1#"));
+}
+
+TEST_F(StandInTest, RefusesStrangersAndOversizedCalls) {
+  EXPECT_EQ(Call("Nothing", "0"), "status 404");
+  EXPECT_THAT(Account("7=" + std::string(2 << 20, '0')), Not(StartsWith("0#")));
+  settings.Set("backend.rest_key0", settings.Text("backend.rest_key1"));
+  EXPECT_EQ(Account("7=0"), "status 401");
+}
+
+TEST_F(StandInTest, ServesOnlyItsFolderAndOnlyToItsAccount) {
+  ASSERT_TRUE(WriteFileAtomically(servedFolder() / "BB0.text", "1.7"));
+  const std::string& password = settings.Text("download.password");
+  EXPECT_EQ(Get("ABCs/BB0.text", password), "1.7");
+  EXPECT_EQ(Get("ABCs/BB0.text", "wrong"), "status 401");
+  EXPECT_EQ(Get("ABCs/cj0", password), "status 404");
+  EXPECT_EQ(Get("ABCs/../data/backend.sqlite", password), "status 404");
+}
+
+}  // namespace
+}  // namespace veyloran

@@ -1,0 +1,33 @@
+#include "support/running_stand_in.h"
+
+#include "platform/base/text.h"
+#include "platform/net/backend_client.h"
+
+namespace veyloran {
+
+void RunningStandIn::Restart() {
+  standIn_.reset();
+  settings = Settings();
+  std::filesystem::create_directories(servedFolder());
+  standIn_ = *server::StandIn::Start({.dataFolder = dataFolder(), .downloadFolder = folder_.path()}, settings,
+                                     clock);
+  standIn_->FillEmptyUrls(settings);
+}
+
+std::string RunningStandIn::Call(std::string_view function, std::string_view command) const {
+  Jobs jobs;
+  BackendClient client(jobs, settings, 0);
+  std::string answer;
+  client.Call(function, command,
+              [&](const auto& reply) { answer = reply ? reply->values[0] : reply.error(); });
+  jobs.Finish();
+  return answer;
+}
+
+std::string RunningStandIn::NewPlayer(int number) const {
+  Call("CreateUser", fmt::format("1=player{0:04}=password1=1380000{0:04}", number));
+  const std::string reply = Call("CreateUser", fmt::format("0=player{:04}=password1", number));
+  return std::string(Split(reply, "#").at(1));
+}
+
+}  // namespace veyloran

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/stand_in.h"
+
+namespace veyloran {
+
+/// A stand-in on temporary folders, for tests that talk to it over HTTP.
+class RunningStandIn {
+ public:
+  RunningStandIn() { Restart(); }
+  /// Stops it and starts it again on the same data.
+  void Restart();
+
+  /// The reply fields of a command, joined by "#", or why the call failed.
+  std::string Call(std::string_view function, std::string_view command) const;
+  /// Registers the `number`th made-up account, logs it in and gives its player id.
+  std::string NewPlayer(int number = 0) const;
+
+  Path dataFolder() const { return folder_.path() / "data"; }
+  /// The folder whose files it serves; empty at first.
+  Path servedFolder() const { return folder_.path() / "ABCs"; }
+
+  Clock clock{DateTime(2027, 6, 9, 10)};
+  /// The defaults, with both addresses pointing at the stand-in.
+  Settings settings;
+
+ private:
+  TemporaryFolder folder_;
+  std::unique_ptr<server::StandIn> standIn_;
+};
+
+}  // namespace veyloran
