@@ -16,6 +16,10 @@ struct Prop {
   PropId id;
   std::int64_t count = 0;
 
+  /// Reads "0_1*500"; the count must fit 32 bits.
+  static std::optional<Prop> Parse(std::string_view text);
+  std::string ToString() const;
+
   bool operator==(const Prop&) const = default;
 };
 
