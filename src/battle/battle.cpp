@@ -68,7 +68,8 @@ std::vector<std::string> BattleResult::SendCond() const {
   return fields;
 }
 
-Result<BattleResult> ReceiveBattle(const BattleRequest& request, MainDataSave& data, Random& random, DateTime now) {
+Result<BattleResult> ReceiveBattle(const BattleRequest& request, MainDataSave& data, Random& random,
+                                   DateTime now) {
   if (request.formation.HeroCount() == 0) return Error{"the formation holds no hero"};
   if (!Exists(request.encounter, data)) return Error{"the mode has no such opponent"};
   BattleResult result;

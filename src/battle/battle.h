@@ -18,13 +18,14 @@ struct BattleRequest {
   Formation formation;
 };
 
-/// What a mode gets back. The reward is fixed before the fight; whether a defeat earns it is the mode's business.
+/// What a mode gets back. The reward is fixed before the fight; whether a defeat earns it is the mode's
+/// business.
 struct BattleResult {
   LineUp lineUp = LineUp::Unused;
   bool victory = false;
   PropList reward;
-  PropList cost;           ///< The cavern's buns, as a negative count.
-  double damage = 0;       ///< Dealt by the player's side, less the healing done by the enemy in the middle slot.
+  PropList cost;      ///< The cavern's buns, as a negative count.
+  double damage = 0;  ///< Dealt by the player's side, less the healing done by the enemy in the middle slot.
   int chasePoints = 0;     ///< Only of the chase.
   int castleReward = 0;    ///< Only of the castle, which has it in place of `reward`.
   BattleRecord SendInfor;  ///< For the playback.
@@ -33,9 +34,10 @@ struct BattleResult {
   std::vector<std::string> SendCond() const;
 };
 
-/// Computes a whole battle. It grants nothing and saves nothing; its one change to `data` is that an adventure
-/// battle, won or lost, banks its experience in `AdventureEXAdd`.
-/// Fails, changing nothing, for a formation without heroes and for an encounter that does not exist.
-Result<BattleResult> ReceiveBattle(const BattleRequest& request, MainDataSave& data, Random& random, DateTime now);
+/// Computes a whole battle. It grants nothing and saves nothing; its one change to `data` is that an
+/// adventure battle, won or lost, banks its experience in `AdventureEXAdd`. Fails, changing nothing, for a
+/// formation without heroes and for an encounter that does not exist.
+Result<BattleResult> ReceiveBattle(const BattleRequest& request, MainDataSave& data, Random& random,
+                                   DateTime now);
 
 }  // namespace veyloran::battle

@@ -33,7 +33,7 @@ struct FighterSetup {
 
 /// The player, or the made-up opponent, shown above a side.
 struct PlayerInfo {
-  int frame = -1;          ///< Any number: one without a picture is not drawn.
+  int frame = -1;           ///< Any number: one without a picture is not drawn.
   HeroId portrait{-1, -1};  ///< Any pair, likewise.
   int level = 0;
   std::string name;
@@ -72,7 +72,8 @@ struct TargetChoice {
 template <class Entry>
 struct Stream {
   std::vector<Entry> entries;
-  FixedList<std::size_t, MaxRound> roundEnds;  ///< For each closed round, the number of entries up to its end.
+  FixedList<std::size_t, MaxRound>
+      roundEnds;  ///< For each closed round, the number of entries up to its end.
 
   int rounds() const { return roundEnds.size(); }
   void CloseRound() { roundEnds.push_back(entries.size()); }

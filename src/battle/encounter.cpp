@@ -21,8 +21,12 @@ struct ExistenceTest {
     return Below(chase.fugitive.quality, kFugitiveQualities) && IsKnown(chase.fugitive.look);
   }
   bool operator()(mode::Pagoda) const { return Below(data.PgdCheck, std::ssize(data.PgdChallNum)); }
-  bool operator()(mode::Trial trial) const { return Below(trial.kind, kTrialKinds) && Below(trial.level, kTrialLevels); }
-  bool operator()(mode::Cave cave) const { return Below(cave.group, kCaveGroups) && Below(cave.cave, kCavesPerGroup); }
+  bool operator()(mode::Trial trial) const {
+    return Below(trial.kind, kTrialKinds) && Below(trial.level, kTrialLevels);
+  }
+  bool operator()(mode::Cave cave) const {
+    return Below(cave.group, kCaveGroups) && Below(cave.cave, kCavesPerGroup);
+  }
   bool operator()(mode::Castle castle) const { return IsKnown(castle.monster); }
   bool operator()(mode::Awakening trial) const { return trial.hero.IsHero(); }
 };
@@ -55,22 +59,36 @@ LineUp LineUpOf(const Encounter& encounter) {
   return kByMode[encounter.index()];
 }
 
-bool Exists(const Encounter& encounter, const MainDataSave& data) { return std::visit(ExistenceTest{data}, encounter); }
+bool Exists(const Encounter& encounter, const MainDataSave& data) {
+  return std::visit(ExistenceTest{data}, encounter);
+}
 
 std::optional<Encounter> NextEncounter(LineUp lineUp, const Formation& formation, const MainDataSave& data) {
   switch (lineUp) {
-    case LineUp::UnionBoss: return mode::UnionBoss{};
-    case LineUp::WorldBoss: return mode::WorldBoss{};
-    case LineUp::Adventure: return mode::Adventure{};
-    case LineUp::Mountain: return mode::Mountain{};
-    case LineUp::Arena: return mode::Arena{};
-    case LineUp::Chase: return mode::Chase{FirstFugitive(data)};
-    case LineUp::Pagoda: return mode::Pagoda{};
-    case LineUp::Trials: return mode::Trial{0, std::min(data.ExperCheckpoint[0], kTrialLevels - 1)};
-    case LineUp::Cavern: return mode::Cave{std::min(data.CaveCheck1, kCaveGroups - 1), data.CaveCheck2};
-    case LineUp::Castle: return mode::Castle{FirstMonster(data)};
-    case LineUp::Awakening: return mode::Awakening{FirstHero(formation)};
-    default: return std::nullopt;
+    case LineUp::UnionBoss:
+      return mode::UnionBoss{};
+    case LineUp::WorldBoss:
+      return mode::WorldBoss{};
+    case LineUp::Adventure:
+      return mode::Adventure{};
+    case LineUp::Mountain:
+      return mode::Mountain{};
+    case LineUp::Arena:
+      return mode::Arena{};
+    case LineUp::Chase:
+      return mode::Chase{FirstFugitive(data)};
+    case LineUp::Pagoda:
+      return mode::Pagoda{};
+    case LineUp::Trials:
+      return mode::Trial{0, std::min(data.ExperCheckpoint[0], kTrialLevels - 1)};
+    case LineUp::Cavern:
+      return mode::Cave{std::min(data.CaveCheck1, kCaveGroups - 1), data.CaveCheck2};
+    case LineUp::Castle:
+      return mode::Castle{FirstMonster(data)};
+    case LineUp::Awakening:
+      return mode::Awakening{FirstHero(formation)};
+    default:
+      return std::nullopt;
   }
 }
 

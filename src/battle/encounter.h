@@ -42,8 +42,9 @@ struct Awakening {
 }  // namespace mode
 
 /// Whom the player is about to fight.
-using Encounter = std::variant<mode::UnionBoss, mode::WorldBoss, mode::Adventure, mode::Mountain, mode::Arena, mode::Chase,
-                               mode::Pagoda, mode::Trial, mode::Cave, mode::Castle, mode::Awakening>;
+using Encounter =
+    std::variant<mode::UnionBoss, mode::WorldBoss, mode::Adventure, mode::Mountain, mode::Arena, mode::Chase,
+                 mode::Pagoda, mode::Trial, mode::Cave, mode::Castle, mode::Awakening>;
 
 inline constexpr int kUnionBosses = 6;
 inline constexpr int kAdventureStages = 300;
@@ -59,9 +60,10 @@ LineUp LineUpOf(const Encounter& encounter);
 /// Whether there is such a stage, peak, fugitive or hero.
 bool Exists(const Encounter& encounter, const MainDataSave& data);
 
-/// What the player would most likely fight next under a line-up number: the first fugitive, the first trial's next
-/// level, the next cave, the floor's first monster, the trial of the formation's first hero. Where the record holds
-/// no fugitive or monster, the weakest one stands in. Nothing for a number that no mode fights under.
+/// What the player would most likely fight next under a line-up number: the first fugitive, the first trial's
+/// next level, the next cave, the floor's first monster, the trial of the formation's first hero. Where the
+/// record holds no fugitive or monster, the weakest one stands in. Nothing for a number that no mode fights
+/// under.
 std::optional<Encounter> NextEncounter(LineUp lineUp, const Formation& formation, const MainDataSave& data);
 
 }  // namespace veyloran::battle

@@ -12,7 +12,8 @@ using Text = std::string_view;
 /// Reads on after a fault, with harmless values, and remembers the first one.
 class Parser {
  public:
-  explicit Parser(LineUp lineUp) : bossesAllowed_(lineUp == LineUp::UnionBoss || lineUp == LineUp::WorldBoss) {}
+  explicit Parser(LineUp lineUp)
+      : bossesAllowed_(lineUp == LineUp::UnionBoss || lineUp == LineUp::WorldBoss) {}
 
   Result<BattleRecord> Record(Text text) && {
     const auto parts = Fields(text, "@", 5, "the five parts");
@@ -113,7 +114,8 @@ class Parser {
     for (Side side : kSides) {
       SpiritInfo& info = record_.setup.OECSInfor[side];
       info.spirit = Int(spirits[{side, 0}], "a spirit", kNoSpirit, kSpiritCount - 1);
-      for (int i = 0; i < std::ssize(info.levels); ++i) info.levels[i] = Int(spirits[{side, i + 1}], "a spirit's level");
+      for (int i = 0; i < std::ssize(info.levels); ++i)
+        info.levels[i] = Int(spirits[{side, i + 1}], "a spirit's level");
     }
   }
 
@@ -121,7 +123,8 @@ class Parser {
     Stream<std::int8_t> stream;
     for (Text round : rounds) {
       if (round != "-1") {
-        for (Text entry : Split(round, ",")) stream.entries.push_back(static_cast<std::int8_t>(Int(entry, what, 0, most)));
+        for (Text entry : Split(round, ","))
+          stream.entries.push_back(static_cast<std::int8_t>(Int(entry, what, 0, most)));
       }
       stream.CloseRound();
     }
@@ -147,7 +150,8 @@ class Parser {
     for (Text round : rounds) {
       for (Text choice : round == "-3" ? std::vector<Text>{} : Split(round, "&")) {
         const auto units = Fields(choice, "*", 1, 2, "a target choice");
-        stream.entries.push_back({Unit(units[0]), units.size() == 2 ? std::optional(Unit(units[1])) : std::nullopt});
+        stream.entries.push_back(
+            {Unit(units[0]), units.size() == 2 ? std::optional(Unit(units[1])) : std::nullopt});
       }
       stream.CloseRound();
     }
@@ -179,7 +183,8 @@ class Parser {
   Stats Attributes(Text text) {
     Stats stats;
     auto value = stats.values.begin();
-    for (Text field : Fields(text, ",", 1, kBattleStats, "the attributes")) *value++ = Double(field, "an attribute");
+    for (Text field : Fields(text, ",", 1, kBattleStats, "the attributes"))
+      *value++ = Double(field, "an attribute");
     return stats;
   }
 

@@ -33,7 +33,8 @@ class Printer {
   /// A piece: `put(seat)` for the five seats of both sides.
   template <class PutSeat>
   auto BySeat(char betweenSides, char betweenSlots, PutSeat put) {
-    return Joined(kSides, betweenSides, [=, this](Side side) { Put(Joined(SeatsOf(side), betweenSlots, put)); });
+    return Joined(kSides, betweenSides,
+                  [=, this](Side side) { Put(Joined(SeatsOf(side), betweenSlots, put)); });
   }
 
   /// A piece: the rounds of a stream.
@@ -74,7 +75,9 @@ class Printer {
 
   void PutOne(HeroId hero) { Put(hero.group, '_', hero.index); }
   void PutOne(const std::optional<HeroId>& hero) { hero ? Put(*hero) : Put(-1); }
-  void PutOne(const PlayerInfo& player) { Put(player.frame, '_', player.portrait, '_', player.level, '_', player.name); }
+  void PutOne(const PlayerInfo& player) {
+    Put(player.frame, '_', player.portrait, '_', player.level, '_', player.name);
+  }
 
   void PutOne(const SpiritInfo& info) {
     Put(info.spirit);
@@ -83,7 +86,8 @@ class Printer {
 
   void PutOne(const Targets& targets) {
     if (targets.empty()) return Put(-1);
-    Put(static_cast<int>(targets[0].side), '_', Joined(std::span(targets), ',', [this](Seat seat) { Put(seat.slot); }));
+    Put(static_cast<int>(targets[0].side), '_',
+        Joined(std::span(targets), ',', [this](Seat seat) { Put(seat.slot); }));
   }
 
   void PutOne(const TargetChoice& choice) {
@@ -104,13 +108,16 @@ std::string AllInformation(const BattleRecord& record) {
   const auto& [setup, outcomes, totals, foughtAt] = record;
   Printer out;
   const auto fighters = [&](auto FighterSetup::*field, char betweenSides = '*', char betweenSlots = ',') {
-    return out.BySeat(betweenSides, betweenSlots, [&out, &record, field](Seat seat) { out.Put(record.setup.fighters[seat].*field); });
+    return out.BySeat(betweenSides, betweenSlots,
+                      [&out, &record, field](Seat seat) { out.Put(record.setup.fighters[seat].*field); });
   };
   const auto numbers = [&](const Stream<std::int8_t>& stream) { return out.Rounds(stream, '*', ',', "-1"); };
 
-  out.Put(setup.OEInfor[Side::Own], '^', setup.OEInfor[Side::Enemy], '^', totals.victory ? 0 : 1, '^', setup.Map, '$', foughtAt);
+  out.Put(setup.OEInfor[Side::Own], '^', setup.OEInfor[Side::Enemy], '^', totals.victory ? 0 : 1, '^',
+          setup.Map, '$', foughtAt);
   out.Put('!', fighters(&FighterSetup::hero, '^', '*'));
-  for (auto field : {&FighterSetup::skin, &FighterSetup::level, &FighterSetup::talent, &FighterSetup::awaken, &FighterSetup::suit}) {
+  for (auto field : {&FighterSetup::skin, &FighterSetup::level, &FighterSetup::talent, &FighterSetup::awaken,
+                     &FighterSetup::suit}) {
     out.Put('$', fighters(field));
   }
   out.Put('$', setup.OECSInfor[Side::Own], '*', setup.OECSInfor[Side::Enemy]);

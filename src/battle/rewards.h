@@ -4,8 +4,8 @@
 #include "platform/base/random.h"
 #include "record/prop_list.h"
 
-// What each mode pays, for its battles, previews and sweeps alike. Stages, peaks and floors count from 0 and must
-// exist. Nothing here changes the player record.
+// What each mode pays, for its battles, previews and sweeps alike. Stages, peaks and floors count from 0 and
+// must exist. Nothing here changes the player record.
 namespace veyloran::battle {
 
 /// Only the day's first challenge is paid.

@@ -11,7 +11,8 @@ inline constexpr int kMiddleSlot = 2;
 /// Puts the player's formation on the own side, at full HP.
 void OwnAssignment1(BattleSetup& setup, const Formation& formation, const MainDataSave& data);
 
-/// Puts an encounter that `Exists` on the enemy side. The awakening trial copies the own side, so that comes first.
+/// Puts an encounter that `Exists` on the enemy side. The awakening trial copies the own side, so that comes
+/// first.
 void EnInfor1(BattleSetup& setup, const Encounter& encounter, const MainDataSave& data);
 
 /// Puts the arena's opponent of `rank` on a side.

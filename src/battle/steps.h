@@ -16,7 +16,8 @@ enum class NumberType { Damage, Crit, Counter, Miss, Heal, CritHeal, Shield, Eff
 struct HitNumber {
   Seat source;
   Seat on;
-  std::optional<Action> segments;  ///< The action of `source` whose hit segments split it; nothing: one piece.
+  std::optional<Action>
+      segments;  ///< The action of `source` whose hit segments split it; nothing: one piece.
   NumberType type;
   double value;
 };
@@ -66,7 +67,8 @@ struct Revival {
 };
 
 /// One thing to show. Icons and marks are listed only for fighters that are alive to show them.
-using Cue = std::variant<HitNumber, EffectNumber, ControlIcon, WoundIcon, GuardIcon, AttributeMark, Death, Revival>;
+using Cue =
+    std::variant<HitNumber, EffectNumber, ControlIcon, WoundIcon, GuardIcon, AttributeMark, Death, Revival>;
 
 enum class TurnKind {
   Own,  ///< The fighter's own routine.
@@ -82,9 +84,11 @@ struct Turn {
   Seat actor;
   TurnKind kind = TurnKind::Own;
   Action action = Action::Normal;
-  /// False when there is no walk and no clip: a lost turn, a choice that found nobody, a follow-up on the fallen.
+  /// False when there is no walk and no clip: a lost turn, a choice that found nobody, a follow-up on the
+  /// fallen.
   bool performs = false;
-  /// The main targets. Empty while `performs` for a skill on the actor alone and for a revival with nobody down.
+  /// The main targets. Empty while `performs` for a skill on the actor alone and for a revival with nobody
+  /// down.
   Targets targets;
   /// The living allies of an ultimate that revives (its `targets` are the fallen); otherwise empty.
   Targets healed;

@@ -47,11 +47,13 @@ bool BloodSummay(BattleState& battle, Seat attacker, Seat target, const NeedHurt
     return false;
   }
   const Stats& stats = battle[attacker].stats;
-  if (crit && stats[Stat::EnergyOnCrit] >= 1) EnergyAdd(battle[attacker], Truncated<int>(stats[Stat::EnergyOnCrit]));
+  if (crit && stats[Stat::EnergyOnCrit] >= 1)
+    EnergyAdd(battle[attacker], Truncated<int>(stats[Stat::EnergyOnCrit]));
   const double damage = ShieldReduce(battle, target, HurtHandle0(stats, battle[target].stats, hurt, crit));
   if (damage > 0) {
     const double taken = HurtHandle1(battle, attacker, target, damage);
-    battle.Show(HitNumber{attacker, target, battle.segments, crit ? NumberType::Crit : NumberType::Damage, taken});
+    battle.Show(
+        HitNumber{attacker, target, battle.segments, crit ? NumberType::Crit : NumberType::Damage, taken});
     HurtHandle2(battle, attacker, (stats[Stat::Lifesteal] / 100 + hurt.lifesteal) * taken);
   }
   if (hurt.provokes != Provokes::Nothing) battle.SaveBeAttack.push_back({attacker, target, hurt.provokes});

@@ -19,7 +19,8 @@ inline constexpr int SpecialNum = 7;
 /// One row of a fighter's special-state table.
 struct Special {
   int end = 0;  ///< The round with which it ends; `kForever`; 0 when it is not set.
-  /// 1 for the immunities, the hits a ward still absorbs, the locked slot, the pursuit chance, the forced action.
+  /// 1 for the immunities, the hits a ward still absorbs, the locked slot, the pursuit chance, the forced
+  /// action.
   int value = 0;
   int guard = 0;  ///< Not 0: only its end round clears it. For a pursuit also the number of rolls.
 };

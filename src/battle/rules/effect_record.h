@@ -24,10 +24,11 @@ enum class Reach : std::int8_t {
 
 /// What benefic and negative records have in common.
 struct Effect {
-  std::optional<Stat> base = std::nullopt;  ///< The giver's attribute that a heal, a shield or a damage is a share of.
-  float amount = 0;                         ///< For each stack: percent, points, energy or a count.
-  int rounds = kForever;                    ///< Given in round r, a stack ends with round r + `rounds`.
-  float chance = kCertain;                  ///< Percent.
+  std::optional<Stat> base =
+      std::nullopt;         ///< The giver's attribute that a heal, a shield or a damage is a share of.
+  float amount = 0;         ///< For each stack: percent, points, energy or a count.
+  int rounds = kForever;    ///< Given in round r, a stack ends with round r + `rounds`.
+  float chance = kCertain;  ///< Percent.
   bool dispellable = true;
   std::optional<Seat> giver = std::nullopt;
   int stacks = 1;     ///< Brought by a new record, held by a stored one.
@@ -95,7 +96,9 @@ constexpr Boon Raise(Stat stat, float amount, int rounds) {
 
 /// At each round start the owner regains `percent` of the giver's `base`.
 constexpr Boon Regeneration(Stat base, float percent, int rounds) {
-  return {.trigger = Trigger::RoundStart, .deed = Deed::Heal, .effect = {.base = base, .amount = percent, .rounds = rounds}};
+  return {.trigger = Trigger::RoundStart,
+          .deed = Deed::Heal,
+          .effect = {.base = base, .amount = percent, .rounds = rounds}};
 }
 
 /// The opposite of `Raise`.

@@ -14,8 +14,8 @@ bool SameSource(const Effect& a, const Effect& b) {
 }
 
 bool SameEffect(const Boon& a, const Boon& b) {
-  return a.trigger == b.trigger && a.deed == b.deed && a.kind == b.kind && a.effect.amount == b.effect.amount &&
-         SameSource(a.effect, b.effect);
+  return a.trigger == b.trigger && a.deed == b.deed && a.kind == b.kind &&
+         a.effect.amount == b.effect.amount && SameSource(a.effect, b.effect);
 }
 
 /// Unlike benefic records, negative ones of different strength are the same effect.
@@ -34,7 +34,8 @@ void NoBAttriAC(BattleState& battle, Seat owner, const Boon& record, int stacks)
 
 void NoBAttriAC(BattleState& battle, Seat owner, const Negative& record, int stacks) {
   if (record.harm != Harm::Attribute) return;
-  Attri_0(battle, owner, {static_cast<Stat>(record.kind), -record.effect.amount * static_cast<float>(stacks)});
+  Attri_0(battle, owner,
+          {static_cast<Stat>(record.kind), -record.effect.amount * static_cast<float>(stacks)});
 }
 
 /// Stores `record` or stacks it; returns the number of stacks that came into force.
@@ -109,9 +110,12 @@ void NegativeAdd1(BattleState& battle, Seat target, const Negative& record) {
 /// What one control record does to this turn.
 Restraint RounSS0(BattleState& battle, const Negative& record) {
   switch (static_cast<Control>(record.kind)) {
-    case Control::Silence: return Restraint::Silenced;
-    case Control::Charm: return NegativeHit2(battle, record.effect.chance) ? Restraint::Charmed : Restraint::None;
-    default: return Restraint::Helpless;
+    case Control::Silence:
+      return Restraint::Silenced;
+    case Control::Charm:
+      return NegativeHit2(battle, record.effect.chance) ? Restraint::Charmed : Restraint::None;
+    default:
+      return Restraint::Helpless;
   }
 }
 
@@ -120,7 +124,8 @@ Restraint RounSS0(BattleState& battle, const Negative& record) {
 void BeneficAdd0(BattleState& battle, const Targets& targets, std::span<const Boon> records) {
   for (Seat target : targets) {
     for (const Boon& record : records) {
-      if (const int stacks = Merge(battle, battle[target].benefics, record)) NoBAttriAC(battle, target, record, stacks);
+      if (const int stacks = Merge(battle, battle[target].benefics, record))
+        NoBAttriAC(battle, target, record, stacks);
     }
   }
 }

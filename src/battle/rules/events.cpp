@@ -13,8 +13,8 @@
 namespace veyloran::battle {
 namespace {
 
-/// Calls `act(record, position)` for the owner's records of one trigger, newest first. `act` gets a copy, since
-/// it may add records to the list or remove its own.
+/// Calls `act(record, position)` for the owner's records of one trigger, newest first. `act` gets a copy,
+/// since it may add records to the list or remove its own.
 template <class Act>
 void ForEachTriggered(BattleState& battle, Seat owner, Trigger trigger, Act act) {
   const auto& benefics = battle[owner].benefics;
@@ -23,7 +23,8 @@ void ForEachTriggered(BattleState& battle, Seat owner, Trigger trigger, Act act)
   }
 }
 
-Targets Friends(BattleState& battle, Seat owner, const Boon& record, std::optional<Seat> attacker = std::nullopt) {
+Targets Friends(BattleState& battle, Seat owner, const Boon& record,
+                std::optional<Seat> attacker = std::nullopt) {
   return LaunchNum(battle, owner, true, record.reach, attacker, owner.side);
 }
 
@@ -42,8 +43,10 @@ void RounStartHandle(BattleState& battle, Seat owner, const Benefic& record) {
     for (Seat target : targets) Attri_0(battle, target, {static_cast<Stat>(gift.kind), gift.effect.amount});
   } else if (record.deed == Deed::Afflict) {
     const Negative& bane = record.bane;
-    const Targets targets = LaunchNum(battle, owner, true, record.reach, std::nullopt, ContraryOE(owner.side));
-    if (!IsPermanent(bane.effect)) return NegativeAdd0(battle, owner, targets, {&bane, 1}, bane.effect.chance);
+    const Targets targets =
+        LaunchNum(battle, owner, true, record.reach, std::nullopt, ContraryOE(owner.side));
+    if (!IsPermanent(bane.effect))
+      return NegativeAdd0(battle, owner, targets, {&bane, 1}, bane.effect.chance);
     for (Seat target : targets) {
       if (!NegativeHit0(battle, owner, target, bane.effect.chance)) continue;
       Attri_0(battle, target, {static_cast<Stat>(bane.kind), -bane.effect.amount});
@@ -112,10 +115,13 @@ void BeAttackEHandle(BattleState& battle, const Blow& blow, const Benefic& recor
     case Deed::Shield:
       for (Seat target : Friends(battle, owner, record, attacker)) {
         if (!NegativeHit2(battle, record.boon.effect.chance)) continue;
-        record.deed == Deed::Heal ? BloodPlus(battle, effect, {target}) : ShieldAdd1(battle, target, record.boon.effect);
+        record.deed == Deed::Heal ? BloodPlus(battle, effect, {target})
+                                  : ShieldAdd1(battle, target, record.boon.effect);
       }
       break;
-    case Deed::Bless: BeneficAdd0(battle, Friends(battle, owner, record, attacker), {&record.boon, 1}); break;
+    case Deed::Bless:
+      BeneficAdd0(battle, Friends(battle, owner, record, attacker), {&record.boon, 1});
+      break;
     case Deed::Cleanse:
       if (attackerStands) NegativeDispel(battle, {owner}, effect.chance, Count(record));
       break;
@@ -128,7 +134,8 @@ void BeAttackEHandle(BattleState& battle, const Blow& blow, const Benefic& recor
     case Deed::GiveEnergy:
       if (attackerStands) EnergyAdd3(battle, owner, Count(record), effect.chance);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -138,15 +145,19 @@ Targets LastTargets(BattleState& battle, Seat owner, std::optional<Seat> killer,
     case Deed::Strike:
     case Deed::Afflict:
     case Deed::Strip:
-    case Deed::DrainEnergy: return LaunchNum(battle, owner, false, record.reach, killer, ContraryOE(owner.side));
+    case Deed::DrainEnergy:
+      return LaunchNum(battle, owner, false, record.reach, killer, ContraryOE(owner.side));
     case Deed::Heal:
     case Deed::HealAndBless:
-    case Deed::Shield: return LaunchNum(battle, owner, false, record.reach, std::nullopt, owner.side);
+    case Deed::Shield:
+      return LaunchNum(battle, owner, false, record.reach, std::nullopt, owner.side);
     case Deed::Bless:
     case Deed::Cleanse:
     case Deed::GiveEnergy:
-    case Deed::GiveSpecial: return Friends(battle, owner, record);
-    default: return {};
+    case Deed::GiveSpecial:
+      return Friends(battle, owner, record);
+    default:
+      return {};
   }
 }
 
@@ -164,25 +175,39 @@ bool DeathEHandle(BattleState& battle, Seat owner, std::optional<Seat> killer, c
     case Deed::Strike:
       BloodAsync(battle, giver, targets, {.factor = effect.amount / 100, .provokes = Provokes::Nothing});
       return false;
-    case Deed::Afflict: NegativeAdd0(battle, owner, targets, {&record.bane, 1}, effect.chance); break;
-    case Deed::Heal: BloodPlus(battle, effect, targets); break;
-    case Deed::HealAndBless: BloodPlus(battle, effect, targets); [[fallthrough]];
-    case Deed::Bless: BeneficAdd0(battle, targets, {&record.boon, 1}); break;
+    case Deed::Afflict:
+      NegativeAdd0(battle, owner, targets, {&record.bane, 1}, effect.chance);
+      break;
+    case Deed::Heal:
+      BloodPlus(battle, effect, targets);
+      break;
+    case Deed::HealAndBless:
+      BloodPlus(battle, effect, targets);
+      [[fallthrough]];
+    case Deed::Bless:
+      BeneficAdd0(battle, targets, {&record.boon, 1});
+      break;
     case Deed::Shield:
       for (Seat target : targets) ShieldAdd1(battle, target, record.boon.effect);
       break;
-    case Deed::Cleanse: NegativeDispel(battle, targets, effect.chance, Count(record)); break;
-    case Deed::Strip: BeneficDispel(battle, owner, targets, effect.chance, Count(record)); break;
+    case Deed::Cleanse:
+      NegativeDispel(battle, targets, effect.chance, Count(record));
+      break;
+    case Deed::Strip:
+      BeneficDispel(battle, owner, targets, effect.chance, Count(record));
+      break;
     case Deed::DrainEnergy:
     case Deed::GiveEnergy:
       for (Seat target : targets) {
-        EnergyAdd3(battle, target, record.deed == Deed::GiveEnergy ? Count(record) : -Count(record), effect.chance);
+        EnergyAdd3(battle, target, record.deed == Deed::GiveEnergy ? Count(record) : -Count(record),
+                   effect.chance);
       }
       break;
     case Deed::GiveSpecial:
       for (Seat target : targets) SpecialAdd0(battle, target, record.boon);
       break;
-    default: break;
+    default:
+      break;
   }
   return !targets.empty();
 }

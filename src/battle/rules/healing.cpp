@@ -9,9 +9,11 @@ namespace veyloran::battle {
 namespace {
 
 /// One skill heal; returns the HP restored.
-double TreatSummay(Fighter& healer, Fighter& target, float factor, bool crit, std::optional<Shield> overflow) {
+double TreatSummay(Fighter& healer, Fighter& target, float factor, bool crit,
+                   std::optional<Shield> overflow) {
   const double attack = healer.stats[Stat::Attack];
-  double heal = attack * factor + attack * (healer.stats[Stat::HealingBonus] + target.stats[Stat::HealingBonus]) / 100;
+  double heal =
+      attack * factor + attack * (healer.stats[Stat::HealingBonus] + target.stats[Stat::HealingBonus]) / 100;
   if (heal <= 0) return 0;
   if (crit) heal += attack * (healer.stats[Stat::CritDamage] / 100 - 1);
   const double missing = target.missingHp();
@@ -27,15 +29,18 @@ double TreatSummay(Fighter& healer, Fighter& target, float factor, bool crit, st
 
 }  // namespace
 
-void TreatAsync(BattleState& battle, Seat healer, const Targets& targets, float factor, std::optional<Shield> overflow) {
+void TreatAsync(BattleState& battle, Seat healer, const Targets& targets, float factor,
+                std::optional<Shield> overflow) {
   for (Seat target : targets) {
     const bool crit = IsCriPlayer(battle, battle[healer].stats[Stat::CritRate], 0);
     const double heal = TreatSummay(battle[healer], battle[target], factor, crit, overflow);
-    battle.Show(HitNumber{healer, target, battle.segments, crit ? NumberType::CritHeal : NumberType::Heal, heal});
+    battle.Show(
+        HitNumber{healer, target, battle.segments, crit ? NumberType::CritHeal : NumberType::Heal, heal});
   }
 }
 
-double AddBlood0(BattleState& battle, Seat target, Seat giver, float share, Stat base, NumberType damageLook) {
+double AddBlood0(BattleState& battle, Seat target, Seat giver, float share, Stat base,
+                 NumberType damageLook) {
   Fighter& changed = battle[target];
   Fighter& source = battle[giver];
   double change = source.stats[base] * share;
@@ -66,12 +71,14 @@ float BloodAttri0(const Effect& record) { return record.amount / 100 * static_ca
 
 void BloodPlus(BattleState& battle, const Effect& record, const Targets& targets) {
   for (Seat target : targets) {
-    AddBlood0(battle, target, record.giver.value_or(target), BloodAttri0(record), record.base.value_or(Stat::Attack));
+    AddBlood0(battle, target, record.giver.value_or(target), BloodAttri0(record),
+              record.base.value_or(Stat::Attack));
   }
 }
 
 void BloodReduce(BattleState& battle, const Effect& record, Seat owner) {
-  AddBlood0(battle, owner, record.giver.value_or(owner), -BloodAttri0(record), record.base.value_or(Stat::Attack));
+  AddBlood0(battle, owner, record.giver.value_or(owner), -BloodAttri0(record),
+            record.base.value_or(Stat::Attack));
 }
 
 void HurtHandle2(BattleState& battle, Seat seat, double stolen) {
@@ -84,7 +91,9 @@ void HurtHandle2(BattleState& battle, Seat seat, double stolen) {
   if (heal > 0) battle.Show(EffectNumber{seat, NumberType::EffectHeal, heal});
 }
 
-void EnergyAdd(Fighter& fighter, int change) { fighter.energy = std::clamp(fighter.energy + change, 0, kFullEnergy); }
+void EnergyAdd(Fighter& fighter, int change) {
+  fighter.energy = std::clamp(fighter.energy + change, 0, kFullEnergy);
+}
 
 void EnergyAdd1(Fighter& fighter, Action action) {
   EnergyAdd(fighter, action == Action::Ultimate ? -kFullEnergy : RoleEnergy);

@@ -16,7 +16,9 @@ Entry OutcomeSource::Next(const Stream<Entry>& stream, std::size_t& cursor) {
   return disagrees() ? Entry{} : stream.entries[cursor++];
 }
 
-int OutcomeSource::Read(Kind kind) { return Next(recorded_->*StreamOf(kind), cursors_[static_cast<int>(kind)]); }
+int OutcomeSource::Read(Kind kind) {
+  return Next(recorded_->*StreamOf(kind), cursors_[static_cast<int>(kind)]);
+}
 
 TargetChoice OutcomeSource::ReadChoice(Side side) {
   TargetChoice choice = Next(recorded_->target, targetCursor_);

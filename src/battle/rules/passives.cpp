@@ -18,41 +18,41 @@ struct Passive {
 
 constexpr std::array<Passive, 26> StartGroup0{{
     {.self = {{Attack, 10}, {Defence, 10}, {DamageReduction, 10}}},  // 冒险者
-    {.self = {{Attack, 15}, {CritRate, 15}, {Lifesteal, 10}}},  // 邪刀流
-    {.self = {{DamageBonus, 20}, {CritRate, 5}, {Dodge, 10}}},  // 隐刺刀皇
-    {.allies = {{EffectResistance, 20}}},  // 唯心女拳
-    {.self = {{Attack, 30}}},  // 彩蝶枪灵
-    {.allies = {{Attack, 10}, {HealingBonus, 15}}},  // 无心圣佛
-    {.allies = {{Attack, 10}, {Defence, 10}}},  // 圣剑骑士
-    {.allies = {{DamageBonus, 30}}},  // 会海大神
-    {.allies = {{Attack, 10}, {Dodge, 10}}},  // 齐天猿尊
+    {.self = {{Attack, 15}, {CritRate, 15}, {Lifesteal, 10}}},       // 邪刀流
+    {.self = {{DamageBonus, 20}, {CritRate, 5}, {Dodge, 10}}},       // 隐刺刀皇
+    {.allies = {{EffectResistance, 20}}},                            // 唯心女拳
+    {.self = {{Attack, 30}}},                                        // 彩蝶枪灵
+    {.allies = {{Attack, 10}, {HealingBonus, 15}}},                  // 无心圣佛
+    {.allies = {{Attack, 10}, {Defence, 10}}},                       // 圣剑骑士
+    {.allies = {{DamageBonus, 30}}},                                 // 会海大神
+    {.allies = {{Attack, 10}, {Dodge, 10}}},                         // 齐天猿尊
     // 幽冥亚瑟
     {.allies = {{Attack, 5}, {Defence, 500}, {EffectResistance, 5}, {Dodge, 5}, {DamageReduction, 5}}},
-    {.self = {{Attack, 10}, {Defence, 1000}}},  // 忍刺道
-    {.self = {{EffectHit, 15}}},  // 新月魔女
-    {.self = {{HealingBonus, 20}}},  // 观音菩萨
-    {.enemies = {{CritResistance, -10}, {EffectResistance, -10}}},  // 天机老道
-    {.enemies = {{Attack, -10}, {Defence, -10}, {DamageReduction, -5}}},  // 魔族魔尊
-    {.allies = {{Defence, -10}, {EffectHit, -5}, {HealingBonus, -10}}},  // 道幽幽
-    {.allies = {{EffectHit, 15}}, .enemies = {{EffectResistance, -10}}},  // 美人蛇
-    {.allies = {{EffectResistance, -10}}},  // 灵鼓艳姬
-    {.self = {{Attack, 15}, {DamageBonus, 15}}},  // 恶魔女王
-    {.self = {{Speed, 10}}},  // 鹰女
-    {.allies = {{Attack, 5}, {Speed, 10}}},  // 蝶灵
-    {.enemies = {{Attack, -5}, {Speed, -10}}},  // 餐刀女仆
+    {.self = {{Attack, 10}, {Defence, 1000}}},                               // 忍刺道
+    {.self = {{EffectHit, 15}}},                                             // 新月魔女
+    {.self = {{HealingBonus, 20}}},                                          // 观音菩萨
+    {.enemies = {{CritResistance, -10}, {EffectResistance, -10}}},           // 天机老道
+    {.enemies = {{Attack, -10}, {Defence, -10}, {DamageReduction, -5}}},     // 魔族魔尊
+    {.allies = {{Defence, -10}, {EffectHit, -5}, {HealingBonus, -10}}},      // 道幽幽
+    {.allies = {{EffectHit, 15}}, .enemies = {{EffectResistance, -10}}},     // 美人蛇
+    {.allies = {{EffectResistance, -10}}},                                   // 灵鼓艳姬
+    {.self = {{Attack, 15}, {DamageBonus, 15}}},                             // 恶魔女王
+    {.self = {{Speed, 10}}},                                                 // 鹰女
+    {.allies = {{Attack, 5}, {Speed, 10}}},                                  // 蝶灵
+    {.enemies = {{Attack, -5}, {Speed, -10}}},                               // 餐刀女仆
     {.allies = {{Defence, 10}, {CritResistance, 5}, {DamageReduction, 5}}},  // 晶锤骑士
-    {.self = {{Attack, 15}, {CritRate, 15}}},  // 兽族剑圣
-    {.allies = {{Attack, 10}, {CritRate, 10}}},  // 关一刀
-    {.enemies = {{Attack, -10}, {Defence, -10}}},  // 鬼爪飘飘
+    {.self = {{Attack, 15}, {CritRate, 15}}},                                // 兽族剑圣
+    {.allies = {{Attack, 10}, {CritRate, 10}}},                              // 关一刀
+    {.enemies = {{Attack, -10}, {Defence, -10}}},                            // 鬼爪飘飘
 }};
 
 /// Without 雅雅, whose passive is `SteadfastStart`.
 constexpr std::array<Passive, 5> StartGroup1{{
-    {.self = {{HealingBonus, 25}}},  // 云歌贵妃
-    {.self = {{TrueDamage, 20}}},  // 画天戟
-    {.self = {{Attack, 20}, {CritRate, 15}, {DamageBonus, 20}}},  // 恶魔双刃
+    {.self = {{HealingBonus, 25}}},                                                      // 云歌贵妃
+    {.self = {{TrueDamage, 20}}},                                                        // 画天戟
+    {.self = {{Attack, 20}, {CritRate, 15}, {DamageBonus, 20}}},                         // 恶魔双刃
     {.enemies = {{Attack, -5}, {Hit, -5}}, .self = {{CritRate, 5}, {DamageBonus, 20}}},  // 照天女皇
-    {.enemies = {{Hit, -5}}, .enemiesAgain = {{Hit, 10}, {CritRate, 10}}},  // 精灵射手
+    {.enemies = {{Hit, -5}}, .enemiesAgain = {{Hit, 10}, {CritRate, 10}}},               // 精灵射手
 }};
 
 constexpr HeroId kSteadfastHero{1, 5};
@@ -63,7 +63,8 @@ void SteadfastStart(BattleState& battle, Seat seat) {
   constexpr int kResistsUntil = 5;
   AddOnlyA2(battle, seat, static_cast<float>(battle.Occupied(ContraryOE(seat.side)).size()) * 0.1f);
   Attri_0(battle, seat, {EffectResistance, kResistance});
-  Bestow(battle[seat], {GivenBy(seat, Undispellable(Raise(EffectResistance, kResistance, kResistsUntil)))}, kResistsUntil);
+  Bestow(battle[seat], {GivenBy(seat, Undispellable(Raise(EffectResistance, kResistance, kResistsUntil)))},
+         kResistsUntil);
   Bestow(battle[seat], {GivenBy(seat, Undispellable(Regeneration(MaxHp, 15, kForever)))});
 }
 

@@ -12,8 +12,11 @@ void SpecialAdd0(BattleState& battle, Seat seat, const Boon& record) {
   if (record.deed != Deed::Special) return;
   const auto kind = static_cast<SpecialState>(record.kind);
   const Effect& effect = record.effect;
-  const float value = kind < SpecialState::Ward ? 1 : kind == SpecialState::Pursuit ? effect.chance : effect.amount;
-  SpecialAdd1(battle, seat, kind, {battle.EndRound(effect.rounds), Truncated<int>(value), effect.dispellable ? 0 : 1});
+  const float value = kind < SpecialState::Ward       ? 1
+                      : kind == SpecialState::Pursuit ? effect.chance
+                                                      : effect.amount;
+  SpecialAdd1(battle, seat, kind,
+              {battle.EndRound(effect.rounds), Truncated<int>(value), effect.dispellable ? 0 : 1});
 }
 
 void SpecialClear(BattleState& battle, Seat seat, SpecialState kind) {
@@ -47,7 +50,8 @@ void ShieldAdd2(BattleState& battle, Seat seat, Shield shield) {
 void ShieldAdd1(BattleState& battle, Seat seat, const Effect& record) {
   const double measure = battle[record.giver.value_or(seat)].stats[record.base.value_or(Stat::Attack)];
   ShieldAdd2(battle, seat,
-             {battle.EndRound(record.rounds), Truncated<std::int64_t>(measure * record.amount / 100), !record.dispellable});
+             {battle.EndRound(record.rounds), Truncated<std::int64_t>(measure * record.amount / 100),
+              !record.dispellable});
 }
 
 void ShieldClear(Fighter& fighter) {

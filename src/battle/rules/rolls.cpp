@@ -16,7 +16,8 @@ Action SkillLaunch(BattleState& battle, int skillWeight, std::optional<Action> p
   constexpr int kNormalWeight = 100;
   return static_cast<Action>(battle.outcomes.Outcome(Kind::Skill, [&](Random& random) {
     if (preset) return static_cast<int>(*preset);
-    return static_cast<int>(random.Next(kNormalWeight + skillWeight) < kNormalWeight ? Action::Normal : Action::Skill);
+    return static_cast<int>(random.Next(kNormalWeight + skillWeight) < kNormalWeight ? Action::Normal
+                                                                                     : Action::Skill);
   }));
 }
 
@@ -33,8 +34,8 @@ bool IsCriPlayer(BattleState& battle, double crit, double resistance) {
 }
 
 bool NegativeHit2(BattleState& battle, float chance) {
-  return battle.outcomes.Outcome(Kind::Effect,
-                                 [&](Random& random) { return chance == kCertain || Draw(random, chance, 100); });
+  return battle.outcomes.Outcome(
+      Kind::Effect, [&](Random& random) { return chance == kCertain || Draw(random, chance, 100); });
 }
 
 bool NegativeHit0(BattleState& battle, Seat giver, Seat target, float chance) {

@@ -17,7 +17,8 @@ bool AnyoneStands(const BattleState& battle, Side side) {
 
 /// The end test.
 bool AllRoleDeath(const BattleState& battle) {
-  return battle.outcomes.disagrees() || !AnyoneStands(battle, Side::Own) || !AnyoneStands(battle, Side::Enemy);
+  return battle.outcomes.disagrees() || !AnyoneStands(battle, Side::Own) ||
+         !AnyoneStands(battle, Side::Enemy);
 }
 
 /// When nobody stands, damage decides, then damage and healing together; a tie is a defeat.
@@ -60,7 +61,8 @@ void FollowUp(BattleState& battle, Seat actor, TurnKind kind, Seat target) {
   battle.turn.targets = {target};
   const bool pursuit = kind == TurnKind::Pursuit;
   if (pursuit && battle.IsFixed0.empty() && battle[actor].energy >= kFullEnergy) battle.SpeedSert(actor);
-  BloodAsync(battle, actor, {target}, {.provokes = pursuit ? Provokes::ReactionsAndCounter : Provokes::Reactions});
+  BloodAsync(battle, actor, {target},
+             {.provokes = pursuit ? Provokes::ReactionsAndCounter : Provokes::Reactions});
   SkillLaunch(battle, 0, Action::Normal);
 }
 
@@ -100,7 +102,8 @@ void PlayRound(BattleState& battle) {
 
 BattleTotals OverGame(const BattleState& battle) {
   BattleTotals totals;
-  totals.victory = !AnyoneStands(battle, Side::Enemy) && (AnyoneStands(battle, Side::Own) || AllRoleD2(battle));
+  totals.victory =
+      !AnyoneStands(battle, Side::Enemy) && (AnyoneStands(battle, Side::Own) || AllRoleD2(battle));
   for (Seat seat : kSeats) {
     totals.SaveAllHurt[seat] = battle[seat].hurt;
     totals.SaveAllTrea[seat] = battle[seat].healed;
@@ -123,11 +126,15 @@ void RoleSkinSwitch(BattleState& battle, Seat actor) {
       battle.turn.kind = TurnKind::Lost;
       EnergyAdd(battle[actor], RoleEnergy);
       break;
-    case Restraint::Charmed: ForcedAttack(battle, actor, TurnKind::Charmed, RandomEnemy3(actor, 1)); break;
+    case Restraint::Charmed:
+      ForcedAttack(battle, actor, TurnKind::Charmed, RandomEnemy3(actor, 1));
+      break;
     case Restraint::Silenced:
       ForcedAttack(battle, actor, TurnKind::Silenced, AttriPosition(ContraryOE(actor.side), 1));
       break;
-    case Restraint::None: FreeTurn(battle, actor); break;
+    case Restraint::None:
+      FreeTurn(battle, actor);
+      break;
   }
   battle.segments.reset();
   BeAttackEventInf(battle);

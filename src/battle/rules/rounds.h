@@ -4,8 +4,8 @@
 
 namespace veyloran::battle {
 
-/// Plays the rounds of a battle whose start bonuses are in place, until a side is wiped out, the twelfth round
-/// is over (a defeat) or a replayed record disagrees.
+/// Plays the rounds of a battle whose start bonuses are in place, until a side is wiped out, the twelfth
+/// round is over (a defeat) or a replayed record disagrees.
 BattleTotals StartGame(BattleState& battle);
 
 /// One fighter's turn with the reactions to it. Deaths and resurrections stay queued.

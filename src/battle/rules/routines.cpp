@@ -356,7 +356,9 @@ void AllRoleSkin(BattleState& battle, Seat seat, bool fullEnergy) {
   battle.turn.action = action;
   battle.turn.performs = true;
   battle.segments = action;
-  const auto run = action == Action::Ultimate ? routine->ultimate : action == Action::Skill ? routine->skill : routine->normal;
+  const auto run = action == Action::Ultimate ? routine->ultimate
+                   : action == Action::Skill  ? routine->skill
+                                              : routine->normal;
   run(Actor(battle, seat));
 }
 

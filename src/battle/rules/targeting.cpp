@@ -25,7 +25,9 @@ Targets FirstOf(Targets targets, int count) {
 
 /// Among equals the lowest choice prefers the lower slot and the highest choice the higher.
 Targets Ranked(const BattleState& battle, const TargetRule& rule) {
-  const auto value = [&](Seat seat) { return rule.stat == Stat::MaxHp ? battle[seat].hp : battle[seat].stats[rule.stat]; };
+  const auto value = [&](Seat seat) {
+    return rule.stat == Stat::MaxHp ? battle[seat].hp : battle[seat].stats[rule.stat];
+  };
   Targets ranked;
   for (Seat seat : battle.Living(rule.side)) {
     int position = 0;
@@ -63,20 +65,31 @@ Targets Others(const BattleState& battle, const TargetRule& rule) {
 
 Targets Apply(const BattleState& battle, Random& random, const TargetRule& rule) {
   switch (rule.method) {
-    case Method::Front: return FirstOf(battle.Living(rule.side), rule.count);
-    case Method::Random: return Sample(random, battle.Living(rule.side), rule.count);
-    case Method::Anyone: return Sample(random, battle.Occupied(rule.side), rule.count);
-    case Method::Ranked: return Ranked(battle, rule);
-    case Method::Locked: return Locked(battle, random, rule);
-    case Method::FallenFirst: return FallenFirst(battle, random, rule);
-    case Method::Others: return Sample(random, Others(battle, rule), rule.count);
-    case Method::Exactly: return {{rule.side, rule.slot}};
-    case Method::Nobody: break;
+    case Method::Front:
+      return FirstOf(battle.Living(rule.side), rule.count);
+    case Method::Random:
+      return Sample(random, battle.Living(rule.side), rule.count);
+    case Method::Anyone:
+      return Sample(random, battle.Occupied(rule.side), rule.count);
+    case Method::Ranked:
+      return Ranked(battle, rule);
+    case Method::Locked:
+      return Locked(battle, random, rule);
+    case Method::FallenFirst:
+      return FallenFirst(battle, random, rule);
+    case Method::Others:
+      return Sample(random, Others(battle, rule), rule.count);
+    case Method::Exactly:
+      return {{rule.side, rule.slot}};
+    case Method::Nobody:
+      break;
   }
   return {};
 }
 
-Targets Everyone(const TargetChoice& choice) { return choice.living ? Joined(choice.first, *choice.living) : choice.first; }
+Targets Everyone(const TargetChoice& choice) {
+  return choice.living ? Joined(choice.first, *choice.living) : choice.first;
+}
 
 TargetChoice Choose(BattleState& battle, const TargetRule& rule) {
   const TargetChoice choice = battle.outcomes.Choice(rule.side, [&](Random& random) -> TargetChoice {
@@ -85,24 +98,31 @@ TargetChoice Choose(BattleState& battle, const TargetRule& rule) {
     const auto [fallen, living] = Separate(battle, chosen);
     return {fallen, living};
   });
-  if (std::ranges::all_of(Everyone(choice), [&](Seat seat) { return battle[seat].hero.has_value(); })) return choice;
+  if (std::ranges::all_of(Everyone(choice), [&](Seat seat) { return battle[seat].hero.has_value(); }))
+    return choice;
   battle.outcomes.Disagree("a target's seat is empty");
   return {};
 }
 
-TargetRule RuleOf(const BattleState& battle, Seat owner, bool ownerCounts, Reach reach, std::optional<Seat> attacker,
-                  Side side) {
+TargetRule RuleOf(const BattleState& battle, Seat owner, bool ownerCounts, Reach reach,
+                  std::optional<Seat> attacker, Side side) {
   const TargetRule nobody{Method::Nobody, side};
   switch (reach) {
-    case Reach::Owner: return ownerCounts ? Exactly(owner) : nobody;
+    case Reach::Owner:
+      return ownerCounts ? Exactly(owner) : nobody;
     case Reach::Attacker:
       if (!attacker || attacker->side == owner.side || !battle[{side, attacker->slot}].alive()) return nobody;
       return Exactly({side, attacker->slot});
-    case Reach::LowestAttack: return MaxAndMin(side, 1, Rank::Lowest, Stat::Attack);
-    case Reach::HighestAttack: return MaxAndMin(side, 1, Rank::Highest, Stat::Attack);
-    case Reach::LowestDefence: return MaxAndMin(side, 1, Rank::Lowest, Stat::Defence);
-    case Reach::HighestDefence: return MaxAndMin(side, 1, Rank::Highest, Stat::Defence);
-    default: return RandomEnemy(side, static_cast<int>(reach));
+    case Reach::LowestAttack:
+      return MaxAndMin(side, 1, Rank::Lowest, Stat::Attack);
+    case Reach::HighestAttack:
+      return MaxAndMin(side, 1, Rank::Highest, Stat::Attack);
+    case Reach::LowestDefence:
+      return MaxAndMin(side, 1, Rank::Lowest, Stat::Defence);
+    case Reach::HighestDefence:
+      return MaxAndMin(side, 1, Rank::Highest, Stat::Defence);
+    default:
+      return RandomEnemy(side, static_cast<int>(reach));
   }
 }
 
@@ -119,8 +139,8 @@ Targets AllAttack(BattleState& battle, const TargetRule& rule) {
   return Everyone(choice);
 }
 
-Targets LaunchNum(BattleState& battle, Seat owner, bool ownerCounts, Reach reach, std::optional<Seat> attacker,
-                  Side side) {
+Targets LaunchNum(BattleState& battle, Seat owner, bool ownerCounts, Reach reach,
+                  std::optional<Seat> attacker, Side side) {
   return Everyone(Choose(battle, RuleOf(battle, owner, ownerCounts, reach, attacker, side)));
 }
 

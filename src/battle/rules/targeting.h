@@ -37,7 +37,9 @@ constexpr TargetRule LockingAttack(Seat holder, int count) {
   return {TargetRule::Method::Locked, holder.side, count, holder.slot};
 }
 /// The fallen, then living fighters at random.
-constexpr TargetRule ResurRole(Side side, int count) { return {TargetRule::Method::FallenFirst, side, count}; }
+constexpr TargetRule ResurRole(Side side, int count) {
+  return {TargetRule::Method::FallenFirst, side, count};
+}
 /// That fighter, whatever its state.
 constexpr TargetRule Exactly(Seat seat) { return {TargetRule::Method::Exactly, seat.side, 1, seat.slot}; }
 
@@ -46,8 +48,8 @@ Targets AllAttack(BattleState& battle, const TargetRule& rule);
 
 /// The choice of an effect record of `owner` among the fighters of `side`.
 /// `Reach::Owner` finds the owner only when `ownerCounts`.
-Targets LaunchNum(BattleState& battle, Seat owner, bool ownerCounts, Reach reach, std::optional<Seat> attacker,
-                  Side side);
+Targets LaunchNum(BattleState& battle, Seat owner, bool ownerCounts, Reach reach,
+                  std::optional<Seat> attacker, Side side);
 
 struct Separated {
   Targets fallen;
