@@ -146,7 +146,7 @@ TEST_F(PackerTest, KeepsPicturesApartOnTheGridAndInsideTheirPages) {
 
 TEST_F(PackerTest, CutsAFigureIntoPartsForEachSkinAndComposesItsPortraits) {
   Source("figures/1_2-box.svg", Svg(400, 400, R"(
-    <filter id='aura' x='-2' y='-2' width='5' height='5'><feMorphology operator='dilate' radius='20'/></filter>
+    <filter id='aura' x='-1' y='-1' width='3' height='3'><feFlood/></filter>
     <g id='cape' data-parent='torso' data-pivot='1 2'/>
     <g id='gem' filter='url(#aura)'><rect x='300' y='300' width='20' height='20'/></g>
     <g id='face' data-parent='head' data-pivot='3 4'><rect x='100' y='50' width='80' height='80' fill='red'/></g>
