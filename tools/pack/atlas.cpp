@@ -127,14 +127,18 @@ Bundle LayOut(std::string name, std::vector<Picture> pictures) {
 
 }  // namespace
 
-StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters) {
-  return MakeStep("pages/" + name, {idPrefix}, std::move(rasters), [=](const Bundle& stored) {
-    std::vector<Picture> pictures;
-    for (const auto& blob : stored) {
-      if (blob.name.starts_with(idPrefix)) pictures.push_back(Picture::FromStored(blob));
-    }
-    return LayOut(name, std::move(pictures));
-  });
+StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters, Colours colours) {
+  const bool coarse = colours == Colours::Coarse;
+  return MakeStep("pages/" + name, {idPrefix, coarse ? "coarse" : "exact"}, std::move(rasters),
+                  [=](const Bundle& stored) {
+                    std::vector<Picture> pictures;
+                    for (const auto& blob : stored) {
+                      if (!blob.name.starts_with(idPrefix)) continue;
+                      pictures.push_back(Picture::FromStored(blob));
+                      if (coarse) pictures.back().bitmap.Coarsen();
+                    }
+                    return LayOut(name, std::move(pictures));
+                  });
 }
 
 }  // namespace veyloran::pack

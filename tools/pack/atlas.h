@@ -7,8 +7,12 @@ namespace veyloran::pack {
 /// Names the blobs that hold `<page>` elements for a package's picture index.
 constexpr std::string_view kPictureIndex = "pictures.xml";
 
+/// Coarse colours do not show on figures, which make up most of the download, and save a quarter of their
+/// size.
+enum class Colours { Exact, Coarse };
+
 /// Lays out on pages those pictures of `rasters` whose ids start with `idPrefix`.
 /// Yields the files `pages/<name>-<n>.png` (`.jpg` for a large opaque one) and their piece of the index.
-StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters);
+StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters, Colours colours);
 
 }  // namespace veyloran::pack

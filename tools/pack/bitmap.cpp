@@ -70,6 +70,15 @@ Bitmap Bitmap::Cropped(Box box) const {
   return crop;
 }
 
+void Bitmap::Coarsen() {
+  constexpr std::uint32_t kKeptBits = 0xfffcfcfc;
+  constexpr std::uint32_t kDroppedBits = ~kKeptBits;
+  for (auto& pixel : pixels) {
+    // The top bits refill the dropped ones, so that white stays white.
+    if (Alpha(pixel) == kOpaque) pixel = (pixel & kKeptBits) | (pixel >> 6 & kDroppedBits);
+  }
+}
+
 void Bitmap::Draw(const std::function<void(cairo_t*)>& draw) {
   const auto surface = SurfaceOver(*this);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
@@ -88,18 +97,23 @@ void Bitmap::PaintOn(cairo_t* target, double x, double y) const {
 std::string Bitmap::Png() const {
   std::vector<std::uint32_t> straight(pixels.size());
   std::ranges::transform(pixels, straight.begin(), Unpremultiplied);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(w);
-  image.height = static_cast<png_uint_32>(h);
-  image.format = PNG_FORMAT_BGRA;
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string file(size, '\0');
-  if (!png_image_write_to_memory(&image, file.data(), &size, 0, straight.data(), 0, nullptr)) {
-    throw PackError(image.message);
-  }
-  file.resize(size);
-  return file;
+  const auto encode = [&](png_uint_32 flags) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_BGRA;
+    image.flags = flags;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string file(size, '\0');
+    if (!png_image_write_to_memory(&image, file.data(), &size, 0, straight.data(), 0, nullptr)) {
+      throw PackError(image.message);
+    }
+    file.resize(size);
+    return file;
+  };
+  // The fast form does not filter its rows, which often suits flat colours better.
+  return std::ranges::min(encode(0), encode(PNG_IMAGE_FLAG_FAST), {}, &std::string::size);
 }
 
 std::string Bitmap::Jpeg() const {

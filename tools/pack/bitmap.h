@@ -28,6 +28,8 @@ struct Bitmap {
   /// The smallest box round everything visible.
   Box VisibleBox() const;
   Bitmap Cropped(Box box) const;
+  /// Rounds opaque pixels to six bits a colour.
+  void Coarsen();
 
   /// Lends a drawing context on these pixels.
   void Draw(const std::function<void(cairo_t*)>& draw);

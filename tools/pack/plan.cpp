@@ -120,7 +120,7 @@ void Plan::AddArt(const std::string& path) {
   const std::string id = IdOf(path);
   if (id.starts_with("backdrops/") || std::max(drawing->width(), drawing->height()) > kLargeSide) {
     packages_[PackageOf(path)].steps.push_back(
-        AtlasStep(id + ".large", id, {RasterStep(path, drawing, kLargeDensity)}));
+        AtlasStep(id + ".large", id, {RasterStep(path, drawing, kLargeDensity)}, Colours::Exact));
   } else {
     folders_[{PackageOf(path), Path(id).parent_path()}].push_back(
         RasterStep(path, drawing, kStandardDensity));
@@ -143,18 +143,22 @@ void Plan::AddFigure(const std::string& path) {
   package.files.push_back({fmt::format("figures/{}.xml", id), RigXml(*figure, styleSheets.size())});
   for (std::size_t skin = 0; skin < styleSheets.size(); ++skin) {
     const auto rasters = SkinStep(path, id, figure, skin, styleSheets[skin]);
-    package.steps.push_back(AtlasStep(fmt::format("figures/{}_{}", id, skin), "figures/", {rasters}));
+    package.steps.push_back(
+        AtlasStep(fmt::format("figures/{}_{}", id, skin), "figures/", {rasters}, Colours::Coarse));
     packages_[PackageOf("stills")].steps.push_back(
-        AtlasStep(fmt::format("stills/{}_{}", id, skin), "stills/", {rasters}));
-    for (const char* folder : {"portraits", "faces"})
-      folders_[{PackageOf(folder), folder}].push_back(rasters);
+        AtlasStep(fmt::format("stills/{}_{}", id, skin), "stills/", {rasters}, Colours::Coarse));
+    skins_.push_back(rasters);
   }
 }
 
 void Plan::AddAtlases() {
   for (const auto& [place, rasters] : folders_) {
     const auto& [package, folder] = place;
-    packages_[package].steps.push_back(AtlasStep(folder, folder, rasters));
+    packages_[package].steps.push_back(AtlasStep(folder, folder, rasters, Colours::Exact));
+  }
+  for (const std::string folder : {"portraits", "faces"}) {
+    packages_[PackageOf(folder)].steps.push_back(
+        AtlasStep(folder + ".heads", folder, skins_, Colours::Coarse));
   }
 }
 

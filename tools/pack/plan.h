@@ -50,6 +50,7 @@ class Plan {
   std::map<std::string, Package> packages_;
   /// Small pictures waiting to share pages, by package and folder.
   std::map<std::pair<std::string, std::string>, Steps> folders_;
+  Steps skins_;  ///< Of all figures.
 };
 
 }  // namespace veyloran::pack
