@@ -30,8 +30,8 @@ void SaveFloor(benchmark::State& state) {
   const std::string temporary = path + ".tmp";
   for (auto _ : state) {
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    const bool done = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0 && close(file) == 0 &&
-                      rename(temporary.c_str(), path.c_str()) == 0;
+    const bool done = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0 &&
+                      close(file) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
     if (!done) state.SkipWithError("the file cannot be written");
   }
 }

@@ -32,7 +32,9 @@ class RecordLoader : public testing::Test {
     }
     Overwrite(tags.front(), PrintXml(root));
   }
-  void Overwrite(std::string_view name, std::string_view bytes) { std::ofstream(saved_.slot.path() / name, std::ios::binary) << bytes; }
+  void Overwrite(std::string_view name, std::string_view bytes) {
+    std::ofstream(saved_.slot.path() / name, std::ios::binary) << bytes;
+  }
 
   /// Expects that entering fails over `name` and touches nothing; then mends the slot.
   void ExpectRefusal(std::string_view name) {
@@ -52,12 +54,22 @@ class RecordLoader : public testing::Test {
 
 TEST_F(RecordLoader, ADamagedSlotNamesItsFileAndStaysAsItIs) {
   const std::vector<std::pair<std::string_view, std::optional<std::string_view>>> damages{
-      {"MainCont0.xml/MainIn/UpLoadN", std::nullopt}, {"MainCont0.xml/MainIn/MainEX", "12x"}, {"MainCont0.xml/MainIn/MainEX", ""},
-      {"MainCont0.xml/MainIn/ResetTime", "2027/13/01"}, {"MainCont0.xml/MainIn/MaxCombateValue2", "1e300"},
-      {"MainCont0.xml/HaveRole/HaveRole1", "6"}, {"MainCont0.xml/NowAchNum/NO3", std::nullopt}, {"MainCont3.xml/PK/PKPlayer", ""},
-      {"MainCont5.xml/Pagoda/PgdChallNum", "52_1"}, {"Prop0.xml/PropN2", std::nullopt}, {"EQ0.xml/EQC4", std::nullopt},
-      {"Rune0.xml/RuneC0/NO0", "7_9"}, {"Role1.xml/RoleN5", std::nullopt}, {"Role0.xml/RoleN3/EQNum", "12,0,0,0,0,0"},
-      {"AllProp.xml/HMG/NO1", "0_0*1"}, {"MailBox.xml/MBC/MBProp/NO", std::nullopt}};
+      {"MainCont0.xml/MainIn/UpLoadN", std::nullopt},
+      {"MainCont0.xml/MainIn/MainEX", "12x"},
+      {"MainCont0.xml/MainIn/MainEX", ""},
+      {"MainCont0.xml/MainIn/ResetTime", "2027/13/01"},
+      {"MainCont0.xml/MainIn/MaxCombateValue2", "1e300"},
+      {"MainCont0.xml/HaveRole/HaveRole1", "6"},
+      {"MainCont0.xml/NowAchNum/NO3", std::nullopt},
+      {"MainCont3.xml/PK/PKPlayer", ""},
+      {"MainCont5.xml/Pagoda/PgdChallNum", "52_1"},
+      {"Prop0.xml/PropN2", std::nullopt},
+      {"EQ0.xml/EQC4", std::nullopt},
+      {"Rune0.xml/RuneC0/NO0", "7_9"},
+      {"Role1.xml/RoleN5", std::nullopt},
+      {"Role0.xml/RoleN3/EQNum", "12,0,0,0,0,0"},
+      {"AllProp.xml/HMG/NO1", "0_0*1"},
+      {"MailBox.xml/MBC/MBProp/NO", std::nullopt}};
   for (const auto& [path, plain] : damages) {
     SCOPED_TRACE(path);
     Edit(path, plain);
@@ -72,11 +84,11 @@ TEST_F(RecordLoader, ADamagedSlotNamesItsFileAndStaysAsItIs) {
 }
 
 TEST_F(RecordLoader, SurvivesArbitraryBytes) {
-  LogCapture quiet;
   for (const auto& [name, bytes] : sound_) {
     for (int round = 0; round < 12; ++round) {
       std::string garbled = bytes;
-      for (int n = 0; n <= round * round; ++n) garbled[random_.Next(static_cast<int>(bytes.size()))] = static_cast<char>(random_.Next(256));
+      for (int n = 0; n <= round * round; ++n)
+        garbled[random_.Next(static_cast<int>(bytes.size()))] = static_cast<char>(random_.Next(256));
       Overwrite(name, garbled);
       MainDataSave record;
       if (const auto read = ReadAllDate(saved_.slot, kTestNow, record); !read) {
@@ -133,14 +145,17 @@ TEST(RecordEntering, BuildsASlotOnceAndStampsEveryLaterEntry) {
   EXPECT_TRUE(fresh.Files() == before);
 }
 
-/// A new hero takes a suit of three from the starter and joins a formation; the game stops after any of the saves.
+/// A new hero takes a suit of three from the starter and joins a formation; the game stops after any of the
+/// saves.
 TEST(RecordEntering, EveryMixOfOldAndNewFilesIsPlayable) {
   constexpr HeroId kStarter{0, 0};
   constexpr HeroId kNewcomer{1, 3};
   const auto dressed = [](HeroId hero) {
     MainDataSave record = NewPlayer();
     AddPlainHero(record, hero).EquipmentSuit = EquipmentId{};
-    for (const int slot : {0, 4, 5}) record.Hero(hero).RoleEquipment[slot] = record.EquipmentTypeNum.Add({.wearer = Wearer{slot, hero}})->page;
+    for (const int slot : {0, 4, 5})
+      record.Hero(hero).RoleEquipment[slot] =
+          record.EquipmentTypeNum.Add({.wearer = Wearer{slot, hero}})->page;
     record.Hero(hero).RoleRune[1] = record.AllRune.Add({.wearer = Wearer{1, hero}})->page;
     record.ArtifactRole[0] = hero;
     return record;
@@ -148,7 +163,7 @@ TEST(RecordEntering, EveryMixOfOldAndNewFilesIsPlayable) {
   const auto later = TestSlot(dressed(kNewcomer)).Files();
   const std::array names{"MainCont0.xml", "MainCont2.xml", "EQ0.xml", "Rune0.xml", "Role0.xml", "Role1.xml"};
 
-  LogCapture quiet;
+  LogCapture log;
   for (unsigned mix = 0; mix < 1U << names.size(); ++mix) {
     SCOPED_TRACE(mix);
     const TestSlot saved(dressed(kStarter));
@@ -169,9 +184,9 @@ TEST(RecordEntering, EveryMixOfOldAndNewFilesIsPlayable) {
       EXPECT_EQ(hero.RoleRune[1].has_value(), record.AllRune.Find({1, id}).has_value());
     }
     // The files agree from now on.
-    quiet.Take();
+    log.Take();
     EXPECT_TRUE(saved.Load().Saved() == record.Saved());
-    EXPECT_THAT(quiet.Take(), testing::IsEmpty());
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
   }
 }
 

@@ -27,7 +27,8 @@ TEST(RecordTables, EveryCatalogueEntryHasANameOfItsOwnAndADrawnPicture) {
     names.insert(entry.name);
     EXPECT_FALSE(entry.name.empty() || entry.use.empty() || entry.source.empty()) << id.ToString();
     for (const std::string& picture : {entry.picture, LocalData::AllPFrame(entry.quality)}) {
-      EXPECT_TRUE(picture.starts_with("faces/") || Exists(SourceFolder() / "assets/art" / (picture + ".svg"))) << picture;
+      EXPECT_TRUE(picture.starts_with("faces/") || Exists(SourceFolder() / "assets/art" / (picture + ".svg")))
+          << picture;
     }
   }
   EXPECT_EQ(names.size(), 251);
@@ -48,10 +49,12 @@ TEST(RecordTables, QualitiesOfOneThingShareItsPicture) {
 }
 
 TEST(RecordTables, EquipmentGrowsWithItsQuality) {
-  EXPECT_EQ(LocalData::EQStrA({4, 0, 2}), (EquipmentTexts{"930", "45", "15", "攻击加成 +25%", "战斗开始按防御20比5转换成攻击。"}));
+  EXPECT_EQ(LocalData::EQStrA({4, 0, 2}),
+            (EquipmentTexts{"930", "45", "15", "攻击加成 +25%", "战斗开始按防御20比5转换成攻击。"}));
   EXPECT_EQ(LocalData::EQStrA2({3, 3, 3}), (EquipmentNumbers{1000, 50, 3, {Attribute::SpeedPercent, 5}}));
   EXPECT_THAT(LocalData::EQStrA({2, 3, 1}).suit, testing::HasSubstr("有20%几率扣除攻击者8点能量"));
-  EXPECT_THAT(LocalData::EQStrA({1, 2, 0}).suit, testing::HasSubstr("30%几率给自身加个护盾,持续2回合。(护盾量为防御力的25%"));
+  EXPECT_THAT(LocalData::EQStrA({1, 2, 0}).suit,
+              testing::HasSubstr("30%几率给自身加个护盾,持续2回合。(护盾量为防御力的25%"));
 }
 
 TEST(RecordTables, EveryShopGoodHasAPriceAndALimit) {
@@ -83,9 +86,12 @@ TEST(RecordPools, HeroesRotateExceptOnAFirstRun) {
     HeroId hero;
   };
   using R = MainDataSave;
-  for (const Case& c : {Case{&R::AllPropX0_0, &R::LuckyDRN, 0, false, {1, 1}}, Case{&R::AllPropX0_0, &R::LuckyDRN, 4, true, {1, 4}},
-                        Case{&R::AllPropX0_0, &R::LuckyDRN, 5, true, {1, 0}}, Case{&R::AllPropX0_2, &R::HMGRN, 13, false, {0, 14}},
-                        Case{&R::AllPropX0_2, &R::HMGRN, 14, true, {0, 12}}, Case{&R::AllPropX0_4, &R::TaskDRN, 1, false, {0, 24}},
+  for (const Case& c : {Case{&R::AllPropX0_0, &R::LuckyDRN, 0, false, {1, 1}},
+                        Case{&R::AllPropX0_0, &R::LuckyDRN, 4, true, {1, 4}},
+                        Case{&R::AllPropX0_0, &R::LuckyDRN, 5, true, {1, 0}},
+                        Case{&R::AllPropX0_2, &R::HMGRN, 13, false, {0, 14}},
+                        Case{&R::AllPropX0_2, &R::HMGRN, 14, true, {0, 12}},
+                        Case{&R::AllPropX0_4, &R::TaskDRN, 1, false, {0, 24}},
                         Case{&R::AllPropX0_4, &R::TaskDRN, 2, false, {0, 6}}}) {
     MainDataSave record;
     record.*c.counter = c.before;

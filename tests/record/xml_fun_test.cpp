@@ -46,11 +46,13 @@ class RecordWriter : public testing::Test {
   /// The files that `action` writes, changed or not.
   std::string FilesSavedBy(const std::function<void()>& action) const {
     const auto longAgo = std::filesystem::file_time_type::clock::now() - Days(1);
-    for (const auto& [name, bytes] : saved_.Files()) std::filesystem::last_write_time(saved_.slot.path() / name, longAgo);
+    for (const auto& [name, bytes] : saved_.Files())
+      std::filesystem::last_write_time(saved_.slot.path() / name, longAgo);
     action();
     std::vector<std::string> names;
     for (const auto& [name, bytes] : saved_.Files()) {
-      if (std::filesystem::last_write_time(saved_.slot.path() / name) > longAgo + Hours(1)) names.push_back(name);
+      if (std::filesystem::last_write_time(saved_.slot.path() / name) > longAgo + Hours(1))
+        names.push_back(name);
     }
     return Join(names, " ");
   }
@@ -90,8 +92,12 @@ TEST_F(RecordWriter, RebuildsAStoreWhosePagesHaveChangedLength) {
 }
 
 TEST_F(RecordWriter, AGrantSavesTheFilesThatItsClassesTouch) {
-  for (const auto& [granted, files] : {std::pair{"-1", ""}, {"4_0*5", ""}, {"4_2*5", "MainCont0.xml"}, {"6_0_0_0*1%0_0*-5", "EQ0.xml Prop0.xml"},
-                                       {"7_0_0*1", "Rune0.xml"}, {"5_3*1", "MainCont0.xml Prop0.xml Role0.xml Role1.xml"},
+  for (const auto& [granted, files] : {std::pair{"-1", ""},
+                                       {"4_0*5", ""},
+                                       {"4_2*5", "MainCont0.xml"},
+                                       {"6_0_0_0*1%0_0*-5", "EQ0.xml Prop0.xml"},
+                                       {"7_0_0*1", "Rune0.xml"},
+                                       {"5_3*1", "MainCont0.xml Prop0.xml Role0.xml Role1.xml"},
                                        {"9_0_1_2*1", "MainCont0.xml Prop0.xml Role0.xml Role1.xml"}}) {
     const PropList list = PropList::Of(granted);
     EXPECT_EQ(FilesSavedBy([&] { writer_.AllPropXML(list); }), files) << granted;
@@ -103,13 +109,14 @@ TEST_F(RecordWriter, MailsArriveLastFirstAndLeaveLastFirst) {
   EXPECT_TRUE(saved_.Load().Mails.empty());
 
   LogCapture log(LogLevel::Warning);
-  writer_.MBAddData("A,a,-1,2027/06/10 00:00:00^three,fields,-1^C,c,0_0*1,never^B,b,0_1*5,2027/06/12 00:00:00", 5, -1);
+  writer_.MBAddData(
+      "A,a,1_5*2,2027/06/10 00:00:00^three,fields,-1^C,c,0_0*1,never^B,b,0_1*5,2027/06/12 00:00:00", 5, -1);
   EXPECT_EQ(log.Take().size(), 2);
   const MainDataSave loaded = saved_.Load();
   EXPECT_EQ(Join(loaded.Mails, "", [](const Mail& mail) { return mail.title; }), "BA");
   EXPECT_EQ(std::tie(loaded.AllMBNum, loaded.AllMBNum2, loaded.AllMBNum3), std::tuple(2, 5, 0));
 
-  EXPECT_EQ(writer_.MBRemoveExpired({2027, 6, 11}), 1);
+  EXPECT_EQ(writer_.MBRemoveExpired({2027, 6, 11}).ToString(), "1_5*2");
   EXPECT_THAT(saved_.Load().Mails, ElementsAre(loaded.Mails[0]));
 }
 
@@ -128,7 +135,6 @@ TEST_F(RecordWriter, SettingsAndTheCommandCounterArePlainAndLast) {
 }
 
 TEST_F(RecordWriter, AFailedSaveIsToldKeepsTheOldFileAndGoesOutWithTheNext) {
-  LogCapture quiet;
   const auto before = saved_.Files();
   {
     const FullDisk full(100);
@@ -141,7 +147,6 @@ TEST_F(RecordWriter, AFailedSaveIsToldKeepsTheOldFileAndGoesOutWithTheNext) {
 }
 
 TEST_F(RecordWriter, NeverReplacesAFileThatItCouldNotLoad) {
-  LogCapture quiet;
   ASSERT_TRUE(WriteFileAtomically(saved_.slot.path() / "EQ0.xml", "<EQFile1"));
   const auto before = saved_.Files();
   EXPECT_THAT(writer_.StartPath().error(), HasSubstr("EQ0.xml"));

@@ -46,9 +46,14 @@ std::map<std::string, std::string> TestSlot::Files() const {
 
 MainDataSave CollectorRecord() {
   MainDataSave record = NewPlayer(kTestNow);
-  for (const HeroId hero : kAllHeroes) AddPlainHero(record, hero).AllBonusAttribute.fill(1234.0 / 7 + hero.index);
+  for (const HeroId hero : kAllHeroes)
+    AddPlainHero(record, hero).AllBonusAttribute.fill(1234.0 / 7 + hero.index);
   FillAndWear(record, record.EquipmentTypeNum, &CharacterData::RoleEquipment, [](int n) {
-    return Equipment{.id = EquipmentId::FromCode(n % 80), .star = n % 3, .strengthen = n % 9, .refine = n % 6, .locked = n % 2 == 1};
+    return Equipment{.id = EquipmentId::FromCode(n % 80),
+                     .star = n % 3,
+                     .strengthen = n % 9,
+                     .refine = n % 6,
+                     .locked = n % 2 == 1};
   });
   FillAndWear(record, record.AllRune, &CharacterData::RoleRune, [](int n) {
     const AttributeAmount entry{static_cast<Attribute>(n % kAttributeCount), static_cast<float>(n) / 10};

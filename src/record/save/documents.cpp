@@ -12,14 +12,17 @@ XmlElement WriteField(const Field& field, const SavedRecord& record, const Gener
   XmlElement list{.name = field.tag};
   list.children.reserve(texts.size());
   for (const std::string& text : texts) {
-    list.Append(field.numbersEntries ? "NO" + std::to_string(list.children.size()) : "NO", cipher.AesEn(text));
+    list.Append(field.numbersEntries ? "NO" + std::to_string(list.children.size()) : "NO",
+                cipher.AesEn(text));
   }
   return list;
 }
 
-Result<> ReadField(const Field& field, const XmlElement& element, const GeneralClass2& cipher, SavedRecord& record) {
+Result<> ReadField(const Field& field, const XmlElement& element, const GeneralClass2& cipher,
+                   SavedRecord& record) {
   Texts texts;
-  for (const XmlElement& holder : field.shape == Field::Shape::Value ? std::span(&element, 1) : std::span(element.children)) {
+  for (const XmlElement& holder :
+       field.shape == Field::Shape::Value ? std::span(&element, 1) : std::span(element.children)) {
     auto text = cipher.AesDe(holder.text);
     if (!text) return text.failure();
     texts.push_back(std::move(*text));
@@ -28,11 +31,13 @@ Result<> ReadField(const Field& field, const XmlElement& element, const GeneralC
   return {};
 }
 
-Result<> ReadGroup(const Group& group, const XmlElement& element, const GeneralClass2& cipher, SavedRecord& record) {
+Result<> ReadGroup(const Group& group, const XmlElement& element, const GeneralClass2& cipher,
+                   SavedRecord& record) {
   const auto values = group.isOwnField ? std::span(&element, 1) : std::span(element.children);
   for (std::size_t position = 0; position < group.fields.size(); ++position) {
     const Field& field = group.fields[position];
-    const Result<> read = position < values.size() ? ReadField(field, values[position], cipher, record) : Error{"missing"};
+    const Result<> read =
+        position < values.size() ? ReadField(field, values[position], cipher, record) : Error{"missing"};
     if (!read) return Error{fmt::format("{}/{}: {}", group.tag, field.tag, read.error())};
   }
   return {};
@@ -70,7 +75,8 @@ Result<> ReadSlotFile(const SlotFolder& slot, SlotFile file, SavedRecord& record
     if (group.hero && !record.HaveRole[*group.hero]) continue;
     const XmlElement* element = root->Child(group.tag);
     if (element == nullptr && schema.mayLackGroups) continue;
-    const Result<> read = element != nullptr ? ReadGroup(group, *element, slot.cipher, record) : Error{group.tag + ": missing"};
+    const Result<> read =
+        element != nullptr ? ReadGroup(group, *element, slot.cipher, record) : Error{group.tag + ": missing"};
     if (!read) return Error{fmt::format("{}: {}", path.string(), read.error())};
   }
   return {};

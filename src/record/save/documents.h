@@ -13,7 +13,8 @@ Path PathOf(const SlotFolder& slot, SlotFile file);
 XmlElement WriteGroup(const Group& group, const SavedRecord& record, const GeneralClass2& cipher);
 XmlElement WriteDocument(SlotFile file, const SavedRecord& record, const GeneralClass2& cipher);
 
-/// Reads one file into `record`. An error names the file and the value, and may leave the record half changed.
+/// Reads one file into `record`. An error names the file and the value, and may leave the record half
+/// changed.
 Result<> ReadSlotFile(const SlotFolder& slot, SlotFile file, SavedRecord& record);
 
 }  // namespace veyloran::save

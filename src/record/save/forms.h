@@ -174,7 +174,9 @@ template <typename Part, typename Form = Plain>
 Field Entries(std::string tag, Part part, Form form = {}) {
   return {std::move(tag), Field::Shape::List,
           [=](const SavedRecord& record) { return PrintEach(std::invoke(part, record), form); },
-          [=](const Texts& texts, SavedRecord& record) { return ParseEach(texts, std::invoke(part, record), form); }};
+          [=](const Texts& texts, SavedRecord& record) {
+            return ParseEach(texts, std::invoke(part, record), form);
+          }};
 }
 
 template <typename Part, typename Form = Plain>

@@ -67,7 +67,8 @@ Result<MainGroup> SetMainValue(SavedRecord& record, std::string_view path, std::
   texts[place->entry] = value;
 
   // A copy takes the trial, since a refused text may leave its field half changed.
-  if (SavedRecord trial = record; !field.parse(texts, trial)) return Error{fmt::format("{} cannot hold \"{}\"", path, value)};
+  if (SavedRecord trial = record; !field.parse(texts, trial))
+    return Error{fmt::format("{} cannot hold \"{}\"", path, value)};
   field.parse(texts, record);
   return place->group;
 }

@@ -58,7 +58,8 @@ class Reconciler {
         }
       }
     }
-    for (const HeroId hero : kAllHeroes) changed |= std::exchange(record_.AllCharInfor[hero].*slots, worn[hero]) != worn[hero];
+    for (const HeroId hero : kAllHeroes)
+      changed |= std::exchange(record_.AllCharInfor[hero].*slots, worn[hero]) != worn[hero];
     changed_ |= changed;
     return changed;
   }

@@ -48,8 +48,11 @@ bool ParsePieces(std::string_view text, std::string_view separator, const auto& 
   return std::ranges::equal(items, pieces, parse);
 }
 
-bool ParseFields(const Fields& fields, std::string_view separator, std::string_view text, SavedRecord& record) {
-  return ParsePieces(text, separator, fields, [&](const Field* field, std::string_view piece) { return ParseField(*field, piece, record); });
+bool ParseFields(const Fields& fields, std::string_view separator, std::string_view text,
+                 SavedRecord& record) {
+  return ParsePieces(text, separator, fields, [&](const Field* field, std::string_view piece) {
+    return ParseField(*field, piece, record);
+  });
 }
 
 // A section that mirrors one file.
@@ -70,9 +73,10 @@ std::string PrintFile(SlotFile file, const SavedRecord& record) {
 
 bool ParseFile(SlotFile file, std::string_view text, SavedRecord& record) {
   const save::FileSchema& schema = SchemaOf(file);
-  return ParsePieces(text, schema.groupSeparator, RecordGroups(schema), [&](const Fields& fields, std::string_view piece) {
-    return ParseFields(fields, schema.fieldSeparator, piece, record);
-  });
+  return ParsePieces(text, schema.groupSeparator, RecordGroups(schema),
+                     [&](const Fields& fields, std::string_view piece) {
+                       return ParseFields(fields, schema.fieldSeparator, piece, record);
+                     });
 }
 
 // The owned heroes: each its id and its fields, joined by "*".
@@ -82,7 +86,8 @@ Fields HeroFields(HeroId hero) { return FieldsOf(SchemaOf(save::HeroFile(hero.gr
 std::string PrintHeroes(const SavedRecord& record) {
   std::array<Texts, RoleNum.size()> groups;
   for (const HeroId hero : kAllHeroes) {
-    if (record.HaveRole[hero]) groups[hero.group].push_back(hero.ToString() + "*" + PrintFields(HeroFields(hero), "*", record));
+    if (record.HaveRole[hero])
+      groups[hero.group].push_back(hero.ToString() + "*" + PrintFields(HeroFields(hero), "*", record));
   }
   return Join(groups, "$", [](const Texts& heroes) { return Join(heroes, "&"); });
 }
@@ -96,7 +101,9 @@ bool ParseHero(int group, std::string_view text, SavedRecord& record) {
 
 bool ParseHeroes(std::string_view text, SavedRecord& record) {
   return ParsePieces(text, "$", std::array{0, 1}, [&](int group, std::string_view heroes) {
-    return heroes.empty() || std::ranges::all_of(Split(heroes, "&"), [&](std::string_view hero) { return ParseHero(group, hero, record); });
+    return heroes.empty() || std::ranges::all_of(Split(heroes, "&"), [&](std::string_view hero) {
+             return ParseHero(group, hero, record);
+           });
   });
 }
 
@@ -132,14 +139,17 @@ bool ParseSection(int section, std::string_view text, Random& random, MainDataSa
 
 std::array<std::string, kRecordSectionCount> RecordSections(const SavedRecord& record) {
   std::array<std::string, kRecordSectionCount> sections;
-  for (int section = 0; section < kHeroSection; ++section) sections[section] = PrintFile(save::kSlotFiles[section], record);
+  for (int section = 0; section < kHeroSection; ++section)
+    sections[section] = PrintFile(save::kSlotFiles[section], record);
   sections[kHeroSection] = PrintHeroes(record);
   sections[kPoolSection] = PrintFile(SlotFile::Pools, record);
   sections[kMailSection] = PrintMailbox(record);
   return sections;
 }
 
-std::string RecordString(const SavedRecord& record) { return Join(RecordSections(record), kRecordSectionSeparator); }
+std::string RecordString(const SavedRecord& record) {
+  return Join(RecordSections(record), kRecordSectionSeparator);
+}
 
 std::string InforContAll(int slot, DateTime now, Random& random) {
   auto sections = RecordSections(NewPlayer(slot, now, random));
@@ -150,7 +160,8 @@ std::string InforContAll(int slot, DateTime now, Random& random) {
 Result<MainDataSave> ParseRecordString(std::string_view text, Random& random) {
   const auto sections = Split(text, kRecordSectionSeparator);
   if (sections.size() != kRecordSectionCount) {
-    return Error{fmt::format("a record string has {} sections, not {}", kRecordSectionCount, sections.size())};
+    return Error{
+        fmt::format("a record string has {} sections, not {}", kRecordSectionCount, sections.size())};
   }
   MainDataSave record;
   for (int section = 0; section < kRecordSectionCount; ++section) {

@@ -8,7 +8,8 @@
 
 #include "record/saved_record.h"
 
-// The one description of a slot's files. The builder, the loader, the writer and the record string all read it.
+// The one description of a slot's files. The builder, the loader, the writer and the record string all read
+// it.
 
 namespace veyloran::save {
 

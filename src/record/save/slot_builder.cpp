@@ -13,7 +13,8 @@ Result<> BuildSlot(const SlotFolder& slot, const SavedRecord& record) {
   }
   if (auto created = CreateFolder(slot.path()); !created) return created;
   for (auto file = save::kSlotFiles.rbegin(); file != save::kSlotFiles.rend(); ++file) {
-    if (auto saved = SaveXml(PathOf(slot, *file), WriteDocument(*file, record, slot.cipher)); !saved) return saved;
+    if (auto saved = SaveXml(PathOf(slot, *file), WriteDocument(*file, record, slot.cipher)); !saved)
+      return saved;
   }
   return {};
 }

@@ -32,7 +32,8 @@ Result<LoadedSlot> Load(const SlotFolder& slot, DateTime now) {
   record.ServerNum = std::to_string(slot.number);
   record.SRDays = record.Window(TimedEvent::SevenRanking).DayNumber(now);
   loaded.reconciled = save::Reconcile(record);
-  if (loaded.reconciled) LogWarning("the files of {} disagreed after an interrupted save", slot.path().string());
+  if (loaded.reconciled)
+    LogWarning("the files of {} disagreed after an interrupted save", slot.path().string());
   return loaded;
 }
 

@@ -21,7 +21,8 @@ std::string_view TagOf(SlotSetting setting) { return setting == SlotSetting::Spe
 XmlElement DefaultSettings() {
   XmlElement root{.name = "SpeedFile1"};
   root.SetAttribute("name", "Role");
-  for (const auto setting : {SlotSetting::Speed, SlotSetting::Audio}) root.Append(std::string(TagOf(setting)), std::to_string(kDefaultSetting));
+  for (const auto setting : {SlotSetting::Speed, SlotSetting::Audio})
+    root.Append(std::string(TagOf(setting)), std::to_string(kDefaultSetting));
   return root;
 }
 
@@ -44,7 +45,10 @@ XmlElement* ChildAt(XmlElement* parent, int position) {
 class XMLFun::Documents {
  public:
   Documents(const SavedRecord& record, SlotFolder slot, FailureListener onFailure)
-      : record_(record), slot_(std::move(slot)), onFailure_(std::move(onFailure)), settingsPath_(slot_.path() / kSettingsFile) {
+      : record_(record),
+        slot_(std::move(slot)),
+        onFailure_(std::move(onFailure)),
+        settingsPath_(slot_.path() / kSettingsFile) {
     for (const SlotFile file : save::kSlotFiles) paths_[file] = PathOf(slot_, file);
   }
 
@@ -66,16 +70,21 @@ class XMLFun::Documents {
   XmlElement& Settings() { return settings_; }
 
   /// The element of a group by its number, or null if the file has lost it.
-  XmlElement* Element(SlotFile file, int group) { return roots_[file].Child(SchemaOf(file).groups[group].tag); }
+  XmlElement* Element(SlotFile file, int group) {
+    return roots_[file].Child(SchemaOf(file).groups[group].tag);
+  }
 
   /// Rewrites from the record the groups whose bits are set.
   void Rewrite(SlotFile file, std::uint32_t groups = kAllGroups) {
     for (const save::Group& group : SchemaOf(file).groups) {
-      if ((groups & 1U) != 0 && !group.tag.empty()) Put(roots_[file], WriteGroup(group, record_, slot_.cipher));
+      if ((groups & 1U) != 0 && !group.tag.empty())
+        Put(roots_[file], WriteGroup(group, record_, slot_.cipher));
       groups >>= 1U;
     }
   }
-  void SetText(XmlElement& element, std::string_view plain) const { element.text = slot_.cipher.AesEn(plain); }
+  void SetText(XmlElement& element, std::string_view plain) const {
+    element.text = slot_.cipher.AesEn(plain);
+  }
 
   void Save(SlotFile file) { Save(paths_[file], roots_[file]); }
   void SaveSettings() { Save(settingsPath_, settings_); }
@@ -98,7 +107,8 @@ class XMLFun::Documents {
   void PatchStore(SlotFile file, const Store& store, std::span<const StorePosition> changed) {
     for (int page = 0; page < kStorePageCount; ++page) {
       const XmlElement* element = Element(file, page);
-      if (element == nullptr || element->children.size() != store.pages[page].size()) return RebuildStore(file);
+      if (element == nullptr || element->children.size() != store.pages[page].size())
+        return RebuildStore(file);
     }
     for (const StorePosition at : changed) {
       if (store.Contains(at)) SetText(Element(file, at.page)->children[at.index], store[at].ToString());
@@ -115,7 +125,9 @@ class XMLFun::Documents {
   }
 
   void Save(const Path& path, const XmlElement& root) {
-    const Result<> saved = loaded_ ? SaveXml(path, root) : Error{fmt::format("cannot save {}: the slot is not loaded", path.string())};
+    const Result<> saved = loaded_
+                               ? SaveXml(path, root)
+                               : Error{fmt::format("cannot save {}: the slot is not loaded", path.string())};
     if (saved) return;
     LogError("{}", saved.error());
     if (onFailure_) onFailure_(saved.failure());
@@ -140,7 +152,9 @@ Result<> XMLFun::StartPath() { return documents_->Load(); }
 
 // Main files.
 
-void XMLFun::SaveMain(int file, std::uint32_t groups) { documents_->RewriteAndSave(save::MainFile(file), groups); }
+void XMLFun::SaveMain(int file, std::uint32_t groups) {
+  documents_->RewriteAndSave(save::MainFile(file), groups);
+}
 
 Result<> XMLFun::SetValue(std::string_view path, std::string_view value) {
   const auto changed = SetMainValue(MainD, path, value);
@@ -174,7 +188,9 @@ void XMLFun::ReadOther1_0(std::span<const StorePosition> changed) {
 
 void XMLFun::ReadOther2() { documents_->RebuildStore(SlotFile::Runes); }
 
-void XMLFun::ReadOther2_0(std::span<const StorePosition> changed) { documents_->PatchStore(SlotFile::Runes, MainD.AllRune, changed); }
+void XMLFun::ReadOther2_0(std::span<const StorePosition> changed) {
+  documents_->PatchStore(SlotFile::Runes, MainD.AllRune, changed);
+}
 
 void XMLFun::RoleXMLOne(HeroId hero, bool save) {
   documents_->Rewrite(save::HeroFile(hero.group), 1U << hero.index);
@@ -193,7 +209,8 @@ void XMLFun::UpdateOther5() { documents_->RewriteAndSave(SlotFile::Pools); }
 
 void XMLFun::AllPropXML(const PropList& granted) {
   const auto has = [&](PropClass propClass) { return !granted.OfClass(propClass).empty(); };
-  // A duplicate frame becomes crystal, a duplicate hero or skin fragments, and a new frame strengthens everyone.
+  // A duplicate frame becomes crystal, a duplicate hero or skin fragments, and a new frame strengthens
+  // everyone.
   const bool collection = has(PropClass::Frame) || has(PropClass::Hero) || has(PropClass::Skin);
   const bool counted = std::ranges::any_of(granted, &PropId::InBag, &Prop::id);
   const bool experience = std::ranges::any_of(granted, [](const Prop& prop) {
@@ -258,10 +275,16 @@ PropList XMLFun::MBRemove() {
   return attachments;
 }
 
-int XMLFun::MBRemoveExpired(DateTime now) {
-  const auto removed = std::erase_if(MainD.Mails, [&](const Mail& mail) { return mail.expiry <= now; });
-  if (removed > 0) SaveMailbox();
-  return static_cast<int>(removed);
+PropList XMLFun::MBRemoveExpired(DateTime now) {
+  PropList attachments;
+  const std::size_t held = MainD.Mails.size();
+  for (int position = static_cast<int>(held) - 1; position >= 0; --position) {
+    if (MainD.Mails[position].expiry > now) continue;
+    attachments += MainD.Mails[position].attachments;
+    MBRemove2(position);
+  }
+  if (MainD.Mails.size() != held) SaveMailbox();
+  return attachments;
 }
 
 void XMLFun::MBRemove2(int position) {

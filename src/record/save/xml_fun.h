@@ -78,8 +78,8 @@ class XMLFun {
   void MBAddData3(Mail mail);
   /// Removes every mail; gives their attachments, from the last mail to the first.
   PropList MBRemove();
-  /// Removes the mails that have expired by `now`; gives how many.
-  int MBRemoveExpired(DateTime now);
+  /// Removes the mails that have expired by `now`; gives their attachments in the same order.
+  PropList MBRemoveExpired(DateTime now);
   /// Removes one mail from the record only; `SaveMailbox` saves.
   void MBRemove2(int position);
   void SaveMailbox();
