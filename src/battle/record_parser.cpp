@@ -37,7 +37,7 @@ class Parser {
   std::vector<Text> Fields(Text text, Text separator, std::size_t least, std::size_t most, Text what) {
     auto fields = Split(text, separator);
     Require(fields.size() >= least && fields.size() <= most, what);
-    fields.resize(std::clamp(fields.size(), least, most));
+    fields.resize(std::clamp(fields.size(), least, most), "");
     return fields;
   }
   std::vector<Text> Fields(Text text, Text separator, std::size_t count, Text what) {

@@ -24,6 +24,7 @@ TEST(BattleRolls, AreRatiosWithTheirOwnBounds) {
       {84, 30, [](BattleState& b) { return IsCriPlayer(b, 30, 20); }},
       {90, 30, [](BattleState& b) { return IsCriPlayer(b, 30, 60); }},
       {100, 3, [](BattleState& b) { return NegativeHit2(b, 2.5f); }},
+      {100, 30, [](BattleState& b) { return IsCriPlayer2(b, 30); }},
       {125, 70, [](BattleState& b) { return NegativeHit0(b, A0, E0, 50); }},
       {155, 70, [](BattleState& b) { return NegativeHit0(b, A0, E1, 50); }},
   };

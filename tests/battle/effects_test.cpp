@@ -34,6 +34,17 @@ TEST(BattleEffects, StacksExpireOneByOneAndAnUnstackedRecordIsNeverRenewed) {
   EXPECT_THAT(field[A0].benefics, IsEmpty());
 }
 
+TEST(BattleEffects, AGiftByChanceIsFoundOnlyWhereItLanded) {
+  Field field{A0, A1};
+  Boon gift = GivenBy(A0, Raise(Dodge, 10, 2));
+  gift.effect.chance = 30;
+  field.dice.Script({30, 29});
+  BeneficAdd0_1(field.battle, {A0, A1}, {&gift, 1});
+  EXPECT_THAT(SearchBene(field[A0], gift), IsEmpty());
+  EXPECT_THAT(SearchBene(field[A1], Raise(Dodge, 0, 0)), ElementsAre(0));
+  EXPECT_THAT(SearchBene(field[A1], GivenBy(A1, gift)), IsEmpty());
+}
+
 TEST(BattleEffects, ACutStopsAtZeroButItsEndGivesBackTheWhole) {
   Field field;
   field[E0].stats[CritRate] = field[E0].stats[HealingBonus] = 5;

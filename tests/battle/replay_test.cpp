@@ -165,7 +165,7 @@ TEST(BattleReplay, StopsBeforeTheStepThatDisagrees) {
       {"@2,7*2@", "@2,2*2@", "round 1: another fighter", 2},
       {"$0,1*1$", "$0*1$", "round 1: a stream has run out", 2},
       {"$-1*0@", "$1*0@", "round 1: outcomes are left over", 4},
-      {"&0_2^", "&0_3^", "round 1: a target's seat is empty", 2},
+      {"&0_2^", "&0_3^", "round 1: a target is not there", 2},
       {"$0,0*1$", "$0,0*0$", "round 2: a stream has run out", 6},
       {"^0^2$", "^1^2$", "another result", 8},
       {"0_0_1000,200,1500.5,50,150,0,0,0,100,20,0,0,0,60", "0_0_1000,200,1500.5,50,150,0,0,0,100,20,0,0,0,1",

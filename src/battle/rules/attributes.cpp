@@ -37,8 +37,13 @@ void Attri_0(BattleState& battle, Seat seat, StatChange change) {
 }
 
 void AllAttri_0(BattleState& battle, Side side, std::span<const StatChange> changes) {
+  AllAttri_1(battle, side, {changes, changes, changes, changes, changes});
+}
+
+void AllAttri_1(BattleState& battle, Side side,
+                const std::array<std::span<const StatChange>, AllOELNum>& changes) {
   for (Seat seat : battle.Living(side)) {
-    for (StatChange change : changes) Attri_0(battle, seat, change);
+    for (StatChange change : changes[seat.slot]) Attri_0(battle, seat, change);
   }
 }
 

@@ -18,6 +18,10 @@ void Attri_0(BattleState& battle, Seat seat, StatChange change);
 /// Makes the changes on every living fighter of a side.
 void AllAttri_0(BattleState& battle, Side side, std::span<const StatChange> changes);
 
+/// The same with each slot's own changes.
+void AllAttri_1(BattleState& battle, Side side,
+                const std::array<std::span<const StatChange>, AllOELNum>& changes);
+
 /// Changes max HP and HP by `share` of the base max HP.
 void AddOnlyA2(BattleState& battle, Seat seat, float share);
 

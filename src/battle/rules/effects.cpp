@@ -13,9 +13,12 @@ bool SameSource(const Effect& a, const Effect& b) {
   return a.base == b.base && a.dispellable == b.dispellable && a.giver == b.giver;
 }
 
+bool SameDeed(const Boon& a, const Boon& b) {
+  return a.trigger == b.trigger && a.deed == b.deed && a.kind == b.kind;
+}
+
 bool SameEffect(const Boon& a, const Boon& b) {
-  return a.trigger == b.trigger && a.deed == b.deed && a.kind == b.kind &&
-         a.effect.amount == b.effect.amount && SameSource(a.effect, b.effect);
+  return SameDeed(a, b) && a.effect.amount == b.effect.amount && SameSource(a.effect, b.effect);
 }
 
 /// Unlike benefic records, negative ones of different strength are the same effect.
@@ -130,6 +133,14 @@ void BeneficAdd0(BattleState& battle, const Targets& targets, std::span<const Bo
   }
 }
 
+void BeneficAdd0_1(BattleState& battle, const Targets& targets, std::span<const Boon> records) {
+  for (const Boon& record : records) {
+    for (Seat target : targets) {
+      if (NegativeHit2(battle, record.effect.chance)) BeneficAdd0(battle, {target}, {&record, 1});
+    }
+  }
+}
+
 void NegativeAdd0(BattleState& battle, Seat giver, const Targets& targets, std::span<const Negative> records,
                   float chance) {
   for (Seat target : targets) {
@@ -143,6 +154,16 @@ void NegativeAdd0(BattleState& battle, Seat giver, const Targets& targets, std::
 
 void Bestow(Fighter& fighter, const Benefic& record, int endRound) {
   fighter.benefics.push_back({record, {static_cast<std::int8_t>(endRound)}});
+}
+
+std::vector<int> SearchBene(const Fighter& fighter, const Boon& like) {
+  std::vector<int> positions;
+  for (int i = 0; i < std::ssize(fighter.benefics); ++i) {
+    const Boon& held = fighter.benefics[i];
+    if (SameDeed(held, like) && (!like.effect.giver || held.effect.giver == like.effect.giver))
+      positions.push_back(i);
+  }
+  return positions;
 }
 
 bool SearchNOBene(const Fighter& fighter, Wound kind) {

@@ -10,12 +10,18 @@ namespace veyloran::battle {
 /// Adds the records to each target, or stacks them on the same effect that it already holds.
 void BeneficAdd0(BattleState& battle, const Targets& targets, std::span<const Boon> records);
 
+/// The same, but each record reaches each target only with its own flat chance.
+void BeneficAdd0_1(BattleState& battle, const Targets& targets, std::span<const Boon> records);
+
 /// Offers the records to each target: one roll decides all those that it is not immune to.
 void NegativeAdd0(BattleState& battle, Seat giver, const Targets& targets, std::span<const Negative> records,
                   float chance);
 
 /// Puts a record on a fighter as it is, before the first round: no merging and no attribute change.
 void Bestow(Fighter& fighter, const Benefic& record, int endRound = kForever);
+
+/// The positions of the fighter's records that do what `like` does, and come from its giver if it names one.
+std::vector<int> SearchBene(const Fighter& fighter, const Boon& like);
 
 /// Whether the fighter suffers that damage over time, at the start or the end of the round, from anyone.
 bool SearchNOBene(const Fighter& fighter, Wound kind);

@@ -33,6 +33,10 @@ bool IsCriPlayer(BattleState& battle, double crit, double resistance) {
   });
 }
 
+bool IsCriPlayer2(BattleState& battle, float crit) {
+  return battle.outcomes.Outcome(Kind::Crit, [&](Random& random) { return Draw(random, crit, 100); });
+}
+
 bool NegativeHit2(BattleState& battle, float chance) {
   return battle.outcomes.Outcome(
       Kind::Effect, [&](Random& random) { return chance == kCertain || Draw(random, chance, 100); });

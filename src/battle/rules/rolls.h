@@ -14,6 +14,9 @@ bool IsHitPlayer(BattleState& battle, double hit, double dodge);
 /// Crit rate against crit resistance.
 bool IsCriPlayer(BattleState& battle, double crit, double resistance);
 
+/// A flat crit rate in percent.
+bool IsCriPlayer2(BattleState& battle, float crit);
+
 /// A flat `chance` in percent, or `kCertain`.
 bool NegativeHit2(BattleState& battle, float chance);
 

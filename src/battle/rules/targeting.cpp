@@ -91,16 +91,23 @@ Targets Everyone(const TargetChoice& choice) {
   return choice.living ? Joined(choice.first, *choice.living) : choice.first;
 }
 
+bool TakesTheFallen(const TargetRule& rule) {
+  return rule.method == Method::Anyone || rule.method == Method::FallenFirst;
+}
+
 TargetChoice Choose(BattleState& battle, const TargetRule& rule) {
   const TargetChoice choice = battle.outcomes.Choice(rule.side, [&](Random& random) -> TargetChoice {
     const Targets chosen = Apply(battle, random, rule);
-    if (rule.method != Method::Anyone && rule.method != Method::FallenFirst) return {chosen};
+    if (!TakesTheFallen(rule)) return {chosen};
     const auto [fallen, living] = Separate(battle, chosen);
     return {fallen, living};
   });
-  if (std::ranges::all_of(Everyone(choice), [&](Seat seat) { return battle[seat].hero.has_value(); }))
-    return choice;
-  battle.outcomes.Disagree("a target's seat is empty");
+  const auto possible = [&](Seat seat) {
+    if (rule.method == Method::Exactly) return seat.slot == rule.slot;
+    return TakesTheFallen(rule) ? battle[seat].hero.has_value() : battle[seat].alive();
+  };
+  if (std::ranges::all_of(Everyone(choice), possible)) return choice;
+  battle.outcomes.Disagree("a target is not there to be chosen");
   return {};
 }
 
