@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "platform/media/sdl.h"
+#include "platform/scene/draw_list.h"
+
+namespace veyloran {
+
+/// Draws draw lists with SDL, and keeps the textures that were drawn most lately. Private to the window.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+
+  SDL_Renderer* get() const { return renderer_.get(); }
+  /// False when SDL's renderer cannot blend premultiplied colours.
+  bool usable() const { return usable_; }
+  void Draw(const DrawList& list);
+
+ private:
+  struct Texture {
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
+    size_t bytes = 0;
+    int revision = -1;
+    std::uint64_t lastFrame = 0;
+  };
+
+  SDL_Texture* TextureFor(TextureKey key);
+  void DropOldTextures();
+
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  SDL_BlendMode blend_;
+  bool usable_;
+  std::map<TextureKey, Texture> textures_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace veyloran
