@@ -16,7 +16,11 @@ namespace veyloran {
 /// Everything one running game asks of the machine. It outlives the scenes.
 struct Platform {
   Platform(Settings chosenSettings, Path folder, Clock& wallClock, Device& ownDevice, std::uint64_t seed)
-      : settings(std::move(chosenSettings)), dataFolder(std::move(folder)), clock(wallClock), device(ownDevice), seeds(seed) {}
+      : settings(std::move(chosenSettings)),
+        dataFolder(std::move(folder)),
+        clock(wallClock),
+        device(ownDevice),
+        seeds(seed) {}
 
   Settings settings;
   const Path dataFolder;

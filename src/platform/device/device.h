@@ -7,7 +7,8 @@
 
 namespace veyloran {
 
-/// The services of the device. This base keeps the clipboard to itself and knows no other apps, as on a desktop.
+/// The services of the device. This base keeps the clipboard to itself and knows no other apps, as on a
+/// desktop.
 class Device {
  public:
   virtual ~Device() = default;

@@ -15,7 +15,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 24;
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 5;
 
-SDL_RWops* StreamOf(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* StreamOf(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace
 
@@ -37,12 +39,14 @@ Audio::Audio(const Assets& assets) : assets_(assets) {}
 Audio::~Audio() = default;
 
 void Audio::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     return LogInfo("playing without sound: {}", SDL_GetError());
   }
   mixer_ = std::make_unique<Mixer>();
   Mix_AllocateChannels(kChannels);
   Mix_VolumeMusic(kMusicVolume);
+  if (!music_.empty()) PlayMusic(std::string(music_));
 }
 
 bool Audio::CanPlay(const std::string& file) const {

@@ -41,7 +41,9 @@ struct Coverage {
 Coverage Render(TTF_Font* font, char32_t code) {
   const Surface surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
   if (!surface) return {};
-  const auto alphaAt = [&](int x, int y) { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] >> 24; };
+  const auto alphaAt = [&](int x, int y) {
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] >> 24;
+  };
   int left = surface->w, right = 0, top = surface->h, bottom = 0;
   for (int y = 0; y < surface->h; ++y) {
     for (int x = 0; x < surface->w; ++x) {
@@ -112,7 +114,8 @@ struct Page {
     // One clear pixel all round keeps the edges soft when a glyph is drawn between pixels.
     const Vec2 size{coverage.width, coverage.height};
     const Rect place = Rect{{x, y}, Vec2{x, y} + size}.Grown(1);
-    const Rect box = Rect{coverage.topLeft, coverage.topLeft}.Including(coverage.topLeft + size * Vec2{1, -1}).Grown(1);
+    const Rect box =
+        Rect{coverage.topLeft, coverage.topLeft}.Including(coverage.topLeft + size * Vec2{1, -1}).Grown(1);
     x += coverage.width + 2;
     rowHeight = std::max(rowHeight, coverage.height + 2);
     ++sheet.revision;
@@ -172,7 +175,8 @@ struct Fonts::State {
 
 Fonts::Fonts(const Settings& settings) : state_(std::make_unique<State>()) {
   TTF_Init();
-  state_->faces = {{{settings.Text("fonts.body")}, {settings.Text("fonts.serif")}, {settings.Text("fonts.sans")}}};
+  state_->faces = {
+      {{settings.Text("fonts.body")}, {settings.Text("fonts.serif")}, {settings.Text("fonts.sans")}}};
 }
 
 Fonts::~Fonts() {
@@ -182,7 +186,8 @@ Fonts::~Fonts() {
 
 Result<> Fonts::Check() {
   for (const Face face : {Face::Body, Face::Serif, Face::Sans}) {
-    if (state_->Open(face) == nullptr) return Error{"cannot open the font " + state_->faces[static_cast<size_t>(face)].path};
+    if (state_->Open(face) == nullptr)
+      return Error{"cannot open the font " + state_->faces[static_cast<size_t>(face)].path};
   }
   return {};
 }
@@ -200,7 +205,8 @@ float Fonts::Advance(Face face, char32_t code) {
 
 const Glyph& Fonts::Rasterise(Face face, char32_t code, int pixels, float outline) {
   const auto steps = static_cast<std::uint64_t>(std::lround(outline * kOutlineSteps));
-  const std::uint64_t key = code | static_cast<std::uint64_t>(face) << 24 | static_cast<std::uint64_t>(pixels) << 28 | steps << 44;
+  const std::uint64_t key =
+      code | static_cast<std::uint64_t>(face) << 24 | static_cast<std::uint64_t>(pixels) << 28 | steps << 44;
   const auto [entry, isNew] = state_->glyphs.try_emplace(key);
   if (isNew) {
     TTF_Font* font = state_->FontFor(face, code, pixels);
@@ -209,7 +215,9 @@ const Glyph& Fonts::Rasterise(Face face, char32_t code, int pixels, float outlin
       return entry->second;
     }
     const Coverage coverage = Render(font, code);
-    entry->second = state_->Store(steps == 0 || coverage.values.empty() ? coverage : Fattened(coverage, static_cast<float>(steps) / kOutlineSteps));
+    entry->second = state_->Store(steps == 0 || coverage.values.empty()
+                                      ? coverage
+                                      : Fattened(coverage, static_cast<float>(steps) / kOutlineSteps));
   }
   return entry->second;
 }

@@ -18,7 +18,8 @@ struct Glyph {
   Rect box;  ///< in pixels from the pen on the baseline, y up
 };
 
-/// Measures characters and rasterises them at the size they are shown at. A face that lacks one borrows it from another.
+/// Measures characters and rasterises them at the size they are shown at. A face that lacks one borrows it
+/// from another.
 class Fonts {
  public:
   explicit Fonts(const Settings& settings);

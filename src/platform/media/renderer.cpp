@@ -7,14 +7,16 @@ namespace {
 
 constexpr size_t kTextureBudget = 112 << 20;
 
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
-      blend_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      blend_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
       usable_(renderer != nullptr && SDL_SetRenderDrawBlendMode(renderer, blend_) == 0) {}
 
 void Renderer::Draw(const DrawList& list) {
@@ -25,7 +27,8 @@ void Renderer::Draw(const DrawList& list) {
     SDL_Texture* texture = batch.texture.sheet != nullptr ? TextureFor(batch.texture) : nullptr;
     if (batch.texture.sheet != nullptr && texture == nullptr) continue;
     SDL_RenderGeometry(get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
   }
   DropOldTextures();
 }
@@ -40,12 +43,14 @@ SDL_Texture* Renderer::TextureFor(TextureKey key) {
   if (bitmap.pixels.empty()) return nullptr;
   if (key.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), &Color::Grey);
   if (!entry.texture) {
-    entry.texture.reset(SDL_CreateTexture(get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    entry.texture.reset(SDL_CreateTexture(get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          bitmap.width, bitmap.height));
     entry.bytes = bitmap.pixels.size() * sizeof(Color);
     SDL_SetTextureBlendMode(entry.texture.get(), blend_);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Color)));
+  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(),
+                    bitmap.width * static_cast<int>(sizeof(Color)));
   return entry.texture.get();
 }
 
@@ -53,7 +58,8 @@ void Renderer::DropOldTextures() {
   size_t bytes = 0;
   for (const auto& [key, entry] : textures_) bytes += entry.bytes;
   while (bytes > kTextureBudget) {
-    const auto oldest = std::ranges::min_element(textures_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    const auto oldest =
+        std::ranges::min_element(textures_, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (oldest->second.lastFrame == frame_) break;
     bytes -= oldest->second.bytes;
     textures_.erase(oldest);

@@ -22,17 +22,27 @@ constexpr double kLongestFrame = 0.1;
 
 std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
-    case SDLK_BACKSPACE: return EditKey::Backspace;
-    case SDLK_DELETE: return EditKey::Delete;
-    case SDLK_LEFT: return EditKey::Left;
-    case SDLK_RIGHT: return EditKey::Right;
-    case SDLK_HOME: return EditKey::Home;
-    case SDLK_END: return EditKey::End;
+    case SDLK_BACKSPACE:
+      return EditKey::Backspace;
+    case SDLK_DELETE:
+      return EditKey::Delete;
+    case SDLK_LEFT:
+      return EditKey::Left;
+    case SDLK_RIGHT:
+      return EditKey::Right;
+    case SDLK_HOME:
+      return EditKey::Home;
+    case SDLK_END:
+      return EditKey::End;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return EditKey::Enter;
-    case SDLK_TAB: return EditKey::Tab;
-    case SDLK_v: return (key.mod & KMOD_CTRL) != 0 ? std::optional(EditKey::Paste) : std::nullopt;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return EditKey::Enter;
+    case SDLK_TAB:
+      return EditKey::Tab;
+    case SDLK_v:
+      return (key.mod & KMOD_CTRL) != 0 ? std::optional(EditKey::Paste) : std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -88,8 +98,12 @@ struct Window::State {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) pointer.Release(at(event.button.x, event.button.y));
         break;
-      case SDL_MOUSEMOTION: pointer.Move(at(event.motion.x, event.motion.y)); break;
-      case SDL_MOUSEWHEEL: pointer.Wheel(event.wheel.preciseY - event.wheel.preciseX); break;
+      case SDL_MOUSEMOTION:
+        pointer.Move(at(event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEWHEEL:
+        pointer.Wheel(event.wheel.preciseY - event.wheel.preciseX);
+        break;
       case SDL_TEXTINPUT:
         if (field != nullptr) field->Insert(event.text.text);
         break;
@@ -100,7 +114,8 @@ struct Window::State {
         if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) pointer.PressBackKey();
         if (const auto key = EditKeyOf(event.key.keysym); key && field != nullptr) field->Edit(*key);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -110,7 +125,8 @@ struct Window::State {
       if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
     } else if (SDL_IsTextInputActive() == SDL_FALSE || field != focused) {
       const Rect box = (ScreenToPoints() * field->ToScreen())(field->Bounds());
-      SDL_Rect area{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.size().x), static_cast<int>(box.size().y)};
+      SDL_Rect area{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.size().x),
+                    static_cast<int>(box.size().y)};
       SDL_StartTextInput();
       SDL_SetTextInputRect(&area);
     }
@@ -131,15 +147,19 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
   if (options.offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{fmt::format("there is no display: {}", SDL_GetError())};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return Error{fmt::format("there is no display: {}", SDL_GetError())};
   auto state = std::make_unique<State>();
   if (!HasDisplay()) return Error{"there is no display to open a window on"};
 
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags));
+                                       static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                       flags));
   if (!state->window) return Error{fmt::format("cannot open a window: {}", SDL_GetError())};
-  state->renderer.emplace(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  state->renderer.emplace(
+      SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!state->renderer->usable()) return Error{fmt::format("cannot draw with OpenGL: {}", SDL_GetError())};
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
@@ -160,14 +180,18 @@ double Window::Present(Stage& stage) {
   }
   std::this_thread::sleep_until(state_->lastFrame + kFrameTime);  // where vsync has not waited already
   const Steady::time_point now = Steady::now();
-  return std::min(std::chrono::duration<double>(now - std::exchange(state_->lastFrame, now)).count(), kLongestFrame);
+  return std::min(std::chrono::duration<double>(now - std::exchange(state_->lastFrame, now)).count(),
+                  kLongestFrame);
 }
 
 Result<> Window::SavePicture(Stage& stage, const Path& file) {
   state_->Draw(stage);
   const Vec2 pixels = state_->Pixels();
-  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 24, SDL_PIXELFORMAT_RGB24));
-  if (!picture || SDL_RenderReadPixels(state_->renderer->get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+  const Surface picture(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 24, SDL_PIXELFORMAT_RGB24));
+  if (!picture ||
+      SDL_RenderReadPixels(state_->renderer->get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                           picture->pitch) != 0 ||
       IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     return Error{fmt::format("cannot save {}: {}", file.string(), SDL_GetError())};
   }

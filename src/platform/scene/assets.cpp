@@ -46,7 +46,8 @@ struct TextHash {
 
 }  // namespace
 
-/// An open zip file. Its small files are read and checked at once, its pictures and sounds when they are needed.
+/// An open zip file. Its small files are read and checked at once, its pictures and sounds when they are
+/// needed.
 class Assets::Package {
  public:
   static Result<std::shared_ptr<Package>> Open(const Path& path) {
@@ -62,10 +63,12 @@ class Assets::Package {
     if (const auto kept = texts_.find(name); kept != texts_.end()) return kept->second;
     zip_stat_t stat;
     if (zip_stat(zip_.get(), name.c_str(), 0, &stat) != 0 || stat.size > kLargestFile) return Damaged(name);
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), stat.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), stat.index, 0),
+                                                                  zip_fclose);
     std::string bytes(stat.size, '\0');
     char beyond = 0;  // reading past the end makes libzip compare the checksum
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) || zip_fread(file.get(), &beyond, 1) != 0) {
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
       return Damaged(name);
     }
     return bytes;
@@ -75,7 +78,9 @@ class Assets::Package {
   std::vector<std::pair<std::string, Picture>> pictures;
 
  private:
-  Error Damaged(std::string_view name) const { return {fmt::format("{} is damaged in {}", name, path_.string())}; }
+  Error Damaged(std::string_view name) const {
+    return {fmt::format("{} is damaged in {}", name, path_.string())};
+  }
 
   Result<> ReadIndex() {
     for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
@@ -100,7 +105,8 @@ class Assets::Package {
     for (const XmlElement& page : index->children) {
       const float density = NumberOf(page, "density");
       const std::string file(page.Attribute("file").value_or(""));
-      const Sheet& sheet = sheets_.emplace_back(Sheet{PairOf(page, "width", "height"), [this, file] { return Decode(file); }});
+      const Sheet& sheet =
+          sheets_.emplace_back(Sheet{PairOf(page, "width", "height"), [this, file] { return Decode(file); }});
       if (density <= 0 || sheet.size.x < 1 || sheet.size.y < 1) return Damaged(kPictureIndex);
       for (const XmlElement& element : page.children) {
         const Picture picture = ReadPicture(element, sheet, density);
@@ -153,7 +159,9 @@ void Assets::MountInBackground(Jobs& jobs, const std::vector<Path>& packages) {
   }
 }
 
-float Assets::progress() const { return answered_ == requested_ ? 1 : static_cast<float>(answered_) / requested_; }
+float Assets::progress() const {
+  return answered_ == requested_ ? 1 : static_cast<float>(answered_) / requested_;
+}
 
 void Assets::Enter(std::shared_ptr<Package> package) {
   for (const std::string& file : package->files) index_->files.emplace(file, package.get());

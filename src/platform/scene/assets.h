@@ -12,7 +12,8 @@
 
 namespace veyloran {
 
-/// The pictures, layouts, clips, texts and sounds of every package that has been opened. They stay for the whole run.
+/// The pictures, layouts, clips, texts and sounds of every package that has been opened. They stay for the
+/// whole run.
 class Assets {
  public:
   Assets();

@@ -2,23 +2,26 @@
 
 #include "platform/base/text.h"
 #include "platform/base/xml.h"
-#include "platform/scene/attribute.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran {
 namespace {
 
-Attribute Read(const XmlElement& element, std::string_view file, const std::string& key, std::string_view fallback = {}) {
-  return {key, std::string(element.Attribute(key).value_or(fallback)), fmt::format("{}:{}", file, element.line)};
+LayoutAttribute Read(const XmlElement& element, std::string_view file, const std::string& key,
+                     std::string_view fallback = {}) {
+  return {key, std::string(element.Attribute(key).value_or(fallback)),
+          fmt::format("{}:{}", file, element.line)};
 }
 
-std::vector<Clip::Key> ParseKeys(const Attribute& attribute) {
+std::vector<Clip::Key> ParseKeys(const LayoutAttribute& attribute) {
   constexpr std::string_view kExpected = "time:value pairs in order of time";
   std::vector<Clip::Key> keys;
   for (const std::string_view word : Words(attribute.text())) {
     const auto fields = Split(word, ":");
     const auto time = ParseFloat(fields.front());
     const auto value = ParseFloat(fields.back());
-    if (fields.size() != 2 || !time || !value || (!keys.empty() && *time < keys.back().time)) attribute.Fail(kExpected);
+    if (fields.size() != 2 || !time || !value || (!keys.empty() && *time < keys.back().time))
+      attribute.Fail(kExpected);
     keys.push_back({*time, *value});
   }
   if (keys.empty()) attribute.Fail(kExpected);
@@ -27,14 +30,30 @@ std::vector<Clip::Key> ParseKeys(const Attribute& attribute) {
 
 void SetProperty(Pose& pose, Clip::Property property, float value) {
   switch (property) {
-    case Clip::Property::X: pose.move.x = value; break;
-    case Clip::Property::Y: pose.move.y = value; break;
-    case Clip::Property::Turn: pose.turn = value; break;
-    case Clip::Property::Scale: pose.scale = {value, value}; break;
-    case Clip::Property::ScaleX: pose.scale.x = value; break;
-    case Clip::Property::ScaleY: pose.scale.y = value; break;
-    case Clip::Property::Alpha: pose.alpha = value; break;
-    case Clip::Property::Blend: pose.blend = value; break;
+    case Clip::Property::X:
+      pose.move.x = value;
+      break;
+    case Clip::Property::Y:
+      pose.move.y = value;
+      break;
+    case Clip::Property::Turn:
+      pose.turn = value;
+      break;
+    case Clip::Property::Scale:
+      pose.scale = {value, value};
+      break;
+    case Clip::Property::ScaleX:
+      pose.scale.x = value;
+      break;
+    case Clip::Property::ScaleY:
+      pose.scale.y = value;
+      break;
+    case Clip::Property::Alpha:
+      pose.alpha = value;
+      break;
+    case Clip::Property::Blend:
+      pose.blend = value;
+      break;
   }
 }
 
@@ -42,11 +61,16 @@ void SetProperty(Pose& pose, Clip::Property property, float value) {
 
 float Eased(Ease ease, float t) {
   switch (ease) {
-    case Ease::Smooth: return t * t * (3 - 2 * t);
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - (1 - t) * (1 - t);
-    case Ease::Step: return t < 1 ? 0 : 1;
-    case Ease::Linear: break;
+    case Ease::Smooth:
+      return t * t * (3 - 2 * t);
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::Step:
+      return t < 1 ? 0 : 1;
+    case Ease::Linear:
+      break;
   }
   return t;
 }
@@ -67,12 +91,14 @@ Clip Clip::Parse(const XmlElement& element, std::string_view file) {
       clip.length = std::max(clip.length, clip.events.back().time);
       continue;
     }
-    const auto ease = static_cast<Ease>(Read(child, file, "ease", "smooth").Choice({"smooth", "linear", "in", "out", "step"}));
+    const auto ease = static_cast<Ease>(
+        Read(child, file, "ease", "smooth").Choice({"smooth", "linear", "in", "out", "step"}));
     for (const auto& [key, text] : child.attributes) {
       if (key == "node" || key == "ease") continue;
-      const Attribute property("property", key, Read(child, file, key).where());
+      const LayoutAttribute property("property", key, Read(child, file, key).where());
       clip.tracks.push_back({Read(child, file, "node").text(),
-                             static_cast<Property>(property.Choice({"x", "y", "turn", "scale", "scale-x", "scale-y", "alpha", "blend"})),
+                             static_cast<Property>(property.Choice(
+                                 {"x", "y", "turn", "scale", "scale-x", "scale-y", "alpha", "blend"})),
                              ease, ParseKeys(Read(child, file, key))});
       clip.length = std::max(clip.length, clip.tracks.back().keys.back().time);
     }
@@ -90,7 +116,8 @@ void ClipPlayer::Play(const Clip& clip, Action ended, Listener listener) {
   time_ = 0;
   nextEvent_ = 0;
   playing_ = true;
-  for (const Clip::Track& track : clip.tracks) targets_.emplace_back(track.node.empty() ? owner_ : owner_.Get(track.node));
+  for (const Clip::Track& track : clip.tracks)
+    targets_.emplace_back(track.node.empty() ? owner_ : owner_.Get(track.node));
   Apply();
 }
 

@@ -22,7 +22,8 @@ void Cut(std::vector<Vertex>& polygon, Vec2 a, Vec2 b, Vec2 inside) {
     if (fromDepth >= 0) kept.push_back(from);
     if ((fromDepth >= 0) != (toDepth >= 0)) {
       const float t = fromDepth / (fromDepth - toDepth);
-      kept.push_back({Lerp(from.position, to.position, t), Lerp(from.color, to.color, t), Lerp(from.uv, to.uv, t)});
+      kept.push_back(
+          {Lerp(from.position, to.position, t), Lerp(from.color, to.color, t), Lerp(from.uv, to.uv, t)});
     }
   }
   polygon = std::move(kept);
@@ -60,7 +61,8 @@ Paint DrawList::Begin(Vec2 pixels) {
   return {transform, transform.x.x};
 }
 
-void DrawList::Quad(const Paint& paint, TextureKey texture, const Rect& area, const Rect& uv, Color top, Color bottom) {
+void DrawList::Quad(const Paint& paint, TextureKey texture, const Rect& area, const Rect& uv, Color top,
+                    Color bottom) {
   const Transform& place = paint.transform;
   const Color upper = paint.Blend(top);
   const Color lower = top == bottom ? upper : paint.Blend(bottom);
@@ -72,7 +74,8 @@ void DrawList::Quad(const Paint& paint, TextureKey texture, const Rect& area, co
   for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
   const Rect& box = clip.box;
   if (box.empty() || !box.Overlaps(bounds)) return;
-  if (clip.mask.empty() && box.Contains(bounds.min) && box.Contains(bounds.max)) return Add(texture, corners, bounds);
+  if (clip.mask.empty() && box.Contains(bounds.min) && box.Contains(bounds.max))
+    return Add(texture, corners, bounds);
 
   std::vector<Vertex> polygon(corners.begin(), corners.end());
   CutTo(polygon, std::array{box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}});
@@ -102,7 +105,8 @@ void DrawList::DrawSliced(const Paint& paint, const Picture& picture, const Rect
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
-      if (!cell.empty()) Quad(paint, texture, cell, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color, color);
+      if (!cell.empty())
+        Quad(paint, texture, cell, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color, color);
     }
   }
 }
@@ -138,7 +142,8 @@ size_t DrawList::BatchFor(TextureKey texture, const Rect& bounds) {
     batches_[index].vertices.clear();
     batches_[index].indices.clear();
   }
-  for (int row = top; row < bottom; ++row) std::fill_n(topBatch_.data() + row * kColumns + left, right - left, index);
+  for (int row = top; row < bottom; ++row)
+    std::fill_n(topBatch_.data() + row * kColumns + left, right - left, index);
   return index;
 }
 

@@ -53,7 +53,8 @@ class DrawList {
   std::span<const Batch> batches() const { return {batches_.data(), used_}; }
 
   /// Draws the part `uv` of a texture over `area`, shaded from `top` to `bottom`.
-  void Quad(const Paint& paint, TextureKey texture, const Rect& area, const Rect& uv, Color top, Color bottom);
+  void Quad(const Paint& paint, TextureKey texture, const Rect& area, const Rect& uv, Color top,
+            Color bottom);
   /// Draws a whole picture scaled to `area`.
   void Draw(const Paint& paint, const Picture& picture, const Rect& area, Color color);
   /// Draws a picture whose borders keep their shape.

@@ -4,9 +4,9 @@
 #include "platform/base/text.h"
 #include "platform/base/xml.h"
 #include "platform/platform.h"
-#include "platform/scene/attribute.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/draw_list.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/scene/stage.h"
 
 namespace veyloran {
@@ -45,8 +45,11 @@ bool Figure::Load(std::string_view id, int skin) {
     const std::string name(element.Attribute("name").value_or(""));
     const Picture* picture = assets.FindPicture(fmt::format("figures/{}/{}/{}", id, skin, name));
     if (picture != nullptr) canvasCentre_ = picture->size * Vec2{0.5F, -0.5F} - feet;
-    parts_.push_back({.bone = &Add().SetName(name), .picture = picture, .pivot = PointOf(element, "pivot") - feet,
-                      .swing = NumberOf(element, "swing", 1), .rest = NumberOf(element, "rest", 0)});
+    parts_.push_back({.bone = &Add().SetName(name),
+                      .picture = picture,
+                      .pivot = PointOf(element, "pivot") - feet,
+                      .swing = NumberOf(element, "swing", 1),
+                      .rest = NumberOf(element, "rest", 0)});
   }
   for (int index = 1; index < std::ssize(parts_); ++index) {
     const XmlElement& element = rig->children[index - 1];
@@ -69,7 +72,8 @@ void Figure::Idle() {
 }
 
 int Figure::IndexOf(std::string_view name) const {
-  const auto found = std::ranges::find_if(parts_, [name](const Part& part) { return part.bone->name() == name; });
+  const auto found =
+      std::ranges::find_if(parts_, [name](const Part& part) { return part.bone->name() == name; });
   return found == parts_.end() ? -1 : static_cast<int>(found - parts_.begin());
 }
 
@@ -78,7 +82,8 @@ Transform Figure::Posed(int index) const {
   const Part& part = parts_[index];
   const Pose& now = part.bone->pose;
   const float clockwise = now.turn * part.swing - part.rest * now.blend;
-  return Posed(part.parent) * Transform::Of(part.pivot + now.move, -clockwise, now.scale) * Transform{.origin = -part.pivot};
+  return Posed(part.parent) * Transform::Of(part.pivot + now.move, -clockwise, now.scale) *
+         Transform{.origin = -part.pivot};
 }
 
 Vec2 Figure::PivotOf(std::string_view part) const {
@@ -86,7 +91,7 @@ Vec2 Figure::PivotOf(std::string_view part) const {
   return index < 0 ? Vec2{} : Posed(index)(parts_[index].pivot);
 }
 
-bool Figure::Set(const Attribute& attribute) {
+bool Figure::Set(const LayoutAttribute& attribute) {
   if (attribute != "model") return Node::Set(attribute);
   const auto words = Words(attribute.text());
   if (words.empty()) attribute.Fail("a figure and an optional skin, as in \"0_8 1\"");
@@ -98,12 +103,14 @@ void Figure::DrawSelf(DrawList& list, const Paint& paint) {
   const auto broughtIn = [this](int index) { return index >= 0 && parts_[index].bone->pose.blend > 0.5F; };
   for (int index = 0; index < std::ssize(parts_); ++index) {
     const Part& part = parts_[index];
-    if (part.picture == nullptr || broughtIn(part.replacedBy) || (part.replaces && !broughtIn(index))) continue;
+    if (part.picture == nullptr || broughtIn(part.replacedBy) || (part.replaces && !broughtIn(index)))
+      continue;
     Paint posed = paint;
     posed.transform = paint.transform * Posed(index);
     posed.restScale *= bulk_;
     const float alpha = std::clamp(part.bone->pose.alpha * parts_.front().bone->pose.alpha, 0.F, 1.F);
-    list.Draw(posed, *part.picture, Rect::Around(canvasCentre_, part.picture->size), {.a = static_cast<std::uint8_t>(255 * alpha)});
+    list.Draw(posed, *part.picture, Rect::Around(canvasCentre_, part.picture->size),
+              {.a = static_cast<std::uint8_t>(255 * alpha)});
   }
 }
 

@@ -8,11 +8,12 @@
 
 namespace veyloran {
 
-/// A cut-out hero or boss, facing right, with its feet at the node's position; about 360 units tall at scale 1.
+/// A cut-out hero or boss, facing right, with its feet at the node's position; about 360 units tall at
+/// scale 1.
 ///
-/// Every part is a child of its name, and so is "root", for clips to pose. On a part, `turn` is clockwise and is scaled
-/// by the part's swing. `blend` 1 makes a weapon's turn absolute rather than added to how it is held, and brings a
-/// replacing part such as "face-hurt" in.
+/// Every part is a child of its name, and so is "root", for clips to pose. On a part, `turn` is clockwise and
+/// is scaled by the part's swing. `blend` 1 makes a weapon's turn absolute rather than added to how it is
+/// held, and brings a replacing part such as "face-hurt" in.
 class Figure : public Node {
  public:
   using Node::Node;
@@ -27,7 +28,7 @@ class Figure : public Node {
   /// Where a part's pivot is now, in the figure's own space.
   Vec2 PivotOf(std::string_view part) const;
 
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
 
  protected:
   void DrawSelf(DrawList& list, const Paint& paint) override;

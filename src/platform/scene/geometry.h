@@ -34,10 +34,13 @@ struct Rect {
   Vec2 centre() const { return (min + max) / 2.F; }
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-  bool Overlaps(const Rect& r) const { return r.max.x > min.x && r.min.x < max.x && r.max.y > min.y && r.min.y < max.y; }
+  bool Overlaps(const Rect& r) const {
+    return r.max.x > min.x && r.min.x < max.x && r.max.y > min.y && r.min.y < max.y;
+  }
   Rect Grown(float margin) const { return {min - margin, max + margin}; }
   Rect Intersection(const Rect& r) const {
-    return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)}, {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
+    return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)},
+            {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
   }
   Rect Including(Vec2 p) const {
     return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
@@ -60,9 +63,14 @@ struct Transform {
   /// The upright box round the transformed `r`.
   Rect operator()(const Rect& r) const {
     const Vec2 first = (*this)(r.min);
-    return Rect{first, first}.Including((*this)(r.max)).Including((*this)({r.min.x, r.max.y})).Including((*this)({r.max.x, r.min.y}));
+    return Rect{first, first}
+        .Including((*this)(r.max))
+        .Including((*this)({r.min.x, r.max.y}))
+        .Including((*this)({r.max.x, r.min.y}));
   }
-  Transform operator*(const Transform& inner) const { return {Turn(inner.x), Turn(inner.y), (*this)(inner.origin)}; }
+  Transform operator*(const Transform& inner) const {
+    return {Turn(inner.x), Turn(inner.y), (*this)(inner.origin)};
+  }
   Transform Inverse() const {
     const float area = x.x * y.y - x.y * y.x;
     Transform inverse{Vec2{y.y, -x.y} / area, Vec2{-y.x, x.x} / area};
@@ -89,7 +97,8 @@ struct Color {
 
   /// From 0xRRGGBB.
   static constexpr Color Rgb(std::uint32_t rgb, std::uint8_t alpha = 255) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), alpha};
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb), alpha};
   }
   Color operator*(Color other) const {
     const auto times = [](int p, int q) { return static_cast<std::uint8_t>(p * q / 255); };
@@ -103,7 +112,9 @@ struct Color {
 };
 
 inline Color Lerp(Color from, Color to, float t) {
-  const auto mix = [t](float p, float q) { return static_cast<std::uint8_t>(std::clamp(p + (q - p) * t, 0.F, 255.F)); };
+  const auto mix = [t](float p, float q) {
+    return static_cast<std::uint8_t>(std::clamp(p + (q - p) * t, 0.F, 255.F));
+  };
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

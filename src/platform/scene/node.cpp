@@ -2,10 +2,12 @@
 #include "platform/scene/node.h"
 
 #include "platform/base/text.h"
-#include "platform/scene/attribute.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/flow.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layouts.h"
 
 namespace veyloran {
@@ -52,7 +54,8 @@ std::string Node::Path() const {
 void Node::Fail(std::string_view fault) const {
   const Node* placed = this;
   while (placed->blueprint_ == nullptr && placed->parent_ != nullptr) placed = placed->parent_;
-  throw LayoutError(fmt::format("{}: {} {}", placed->blueprint_ != nullptr ? placed->blueprint_->where : "scene", Path(), fault));
+  throw LayoutError(fmt::format(
+      "{}: {} {}", placed->blueprint_ != nullptr ? placed->blueprint_->where : "scene", Path(), fault));
 }
 
 std::vector<Node*> Node::children() const {
@@ -85,11 +88,15 @@ Node& Node::Require(std::string_view path) const {
   return *found;
 }
 
+void Node::Write(std::string_view path, std::string_view text) const { Get<Label>(path).SetText(text); }
+void Node::Bind(std::string_view path, Action action) const { Get<Button>(path).OnClick(std::move(action)); }
+
 Node& Node::Build(std::string_view layout) { return Layouts::Build(stage_.layouts().Load(layout), *this); }
 
 Node& Node::BuildItem(std::string_view templateName) {
   for (const Node* holder = this; holder != nullptr; holder = holder->parent_) {
-    if (const Blueprint* item = holder->blueprint_ != nullptr ? holder->blueprint_->Template(templateName) : nullptr) {
+    if (const Blueprint* item =
+            holder->blueprint_ != nullptr ? holder->blueprint_->Template(templateName) : nullptr) {
       const int index = childCount();
       return Layouts::Build(*item, *this).SetName(std::to_string(index));
     }
@@ -172,6 +179,8 @@ ClipPlayer& Node::clips() {
   return *clips_;
 }
 
-void Node::Play(std::string_view clip, Action ended) { clips().Play(stage_.layouts().LoadClip(clip), std::move(ended)); }
+void Node::Play(std::string_view clip, Action ended) {
+  clips().Play(stage_.layouts().LoadClip(clip), std::move(ended));
+}
 
 }  // namespace veyloran

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace veyloran {
 
-class Attribute;
+class LayoutAttribute;
 class ClipPlayer;
 class DrawList;
 class Node;
@@ -75,28 +76,44 @@ class Node {
   std::vector<Node*> children() const;
   int childCount() const { return static_cast<int>(children_.size()); }
   template <typename T = Node>
-  T& Child(int index) const { return children_.at(index)->As<T>(); }
+  T& Child(int index) const {
+    return children_.at(index)->As<T>();
+  }
   Node* Find(std::string_view path) const;
   /// A missing name or another kind of node is a `LayoutError`.
   template <typename T = Node>
-  T& Get(std::string_view path) const { return Require(path).As<T>(); }
+  T& Get(std::string_view path) const {
+    return Require(path).As<T>();
+  }
   template <typename T>
   T& As() {
     if (auto* wanted = dynamic_cast<T*>(this)) return *wanted;
     Fail("is not the kind of control that the code expects");
   }
 
+  /// Writes the label at `path`.
+  void Write(std::string_view path, std::string_view text) const;
+  void Write(std::string_view path, std::integral auto number) const { Write(path, std::to_string(number)); }
+  /// Binds a click of the key at `path`.
+  void Bind(std::string_view path, Action action) const;
+
   // Making and destroying.
 
   /// Adds a layout, "pve/pagoda", or one of its templates, "pve/pagoda#floor".
   template <typename T = Node>
-  T& Instantiate(std::string_view layout) { return Build(layout).As<T>(); }
+  T& Instantiate(std::string_view layout) {
+    return Build(layout).As<T>();
+  }
   /// Adds a copy of a `<template>` of this node or of an ancestor, named by its position.
   template <typename T = Node>
-  T& AddItem(std::string_view templateName = {}) { return BuildItem(templateName).As<T>(); }
+  T& AddItem(std::string_view templateName = {}) {
+    return BuildItem(templateName).As<T>();
+  }
   /// Adds a bare node.
   template <typename T = Node>
-  T& Add() { return static_cast<T&>(Adopt(std::make_unique<T>(stage_))); }
+  T& Add() {
+    return static_cast<T&>(Adopt(std::make_unique<T>(stage_)));
+  }
   Node& Adopt(std::unique_ptr<Node> child);
   /// Leaves the tree and cancels its calls at once; references to it hold until the end of the frame.
   void Destroy();
@@ -138,6 +155,8 @@ class Node {
   Transform ToScreen() const;
   Vec2 ScreenPosition() const { return ToScreen().origin; }
   Vec2 FromScreen(Vec2 point) const { return ToScreen().Inverse()(point); }
+  /// The part of the screen that it covers, less what its ancestors clip away.
+  Rect VisibleBox() const;
   /// The box it takes up in its own space: its size, or else what its content needs.
   virtual Rect Bounds() const;
 
@@ -160,7 +179,7 @@ class Node {
   // For widgets and the stage.
 
   /// Takes an attribute of the layout; false when it knows no such attribute.
-  virtual bool Set(const Attribute& attribute);
+  virtual bool Set(const LayoutAttribute& attribute);
   /// Called when the layout has given it its attributes and children.
   virtual void Built() {}
   void Draw(DrawList& list, const Paint& inherited);
@@ -168,7 +187,6 @@ class Node {
   Node* HitTest(Vec2 point);
   /// Calls `visit` for this node and every active descendant, in drawing order.
   void VisitShown(const std::function<void(Node&)>& visit);
-  bool clipsChildren() const { return mask_ != Mask::None; }
   [[noreturn]] void Fail(std::string_view fault) const;
 
  protected:
@@ -198,6 +216,8 @@ class Node {
   void Retire();
   Transform ToParent() const;
   Rect BoundsInParent() const;
+  /// Whether it may show within `view`, a box of its parent's space; cheap enough for long lists.
+  bool MayShowIn(const Rect& view) const;
   void ChildrenChanged();
   void Arrange() const;
   const std::vector<Node*>& DrawingOrder();

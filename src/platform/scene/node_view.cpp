@@ -1,7 +1,7 @@
 // A node's place on the screen: its attributes, its children's flow, drawing and the hit test.
-#include "platform/scene/attribute.h"
 #include "platform/scene/draw_list.h"
 #include "platform/scene/flow.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/scene/node.h"
 
 namespace veyloran {
@@ -13,30 +13,53 @@ constexpr int kRoundCorners = 32;
 
 }  // namespace
 
-bool Node::Set(const Attribute& attribute) {
+bool Node::Set(const LayoutAttribute& attribute) {
   const auto parentSize = [this] { return parent_ != nullptr ? parent_->size_ : kScreenSize; };
-  const auto alignment = [&] { return static_cast<Flow::Align>(attribute.Choice({"start", "center", "end"})); };
-  if (attribute == "name") SetName(attribute.text());
-  else if (attribute == "at") SetPosition(attribute.Pair(parentSize()));
-  else if (attribute == "size") SetSize(attribute.Pair(parentSize()));
-  else if (attribute == "scale") SetScale(attribute.Pair());
-  else if (attribute == "active") active_ = attribute.Flag();
-  else if (attribute == "rotation") SetRotation(attribute.Number());
-  else if (attribute == "alpha") SetAlpha(attribute.Number());
-  else if (attribute == "tint") SetTint(attribute.Colour());
-  else if (attribute == "grey") SetGrey(attribute.Flag());
-  else if (attribute == "additive") SetAdditive(attribute.Flag());
-  else if (attribute == "order") SetOrder(attribute.Whole());
-  else if (attribute == "block") blocks_ = attribute.Flag();
-  else if (attribute == "mask") mask_ = static_cast<Mask>(attribute.Choice({"none", "box", "round"}));
-  else if (attribute == "lifetime") After(attribute.Number(), [this] { Destroy(); });
-  else if (attribute == "flow") flow().kind = static_cast<Flow::Kind>(attribute.Choice({"row", "column", "grid"}));
-  else if (attribute == "gap") flow().gap = attribute.Pair();
-  else if (attribute == "pad") flow().pad = attribute.Pair();
-  else if (attribute == "columns") SetColumns(attribute.Whole());
-  else if (attribute == "justify") flow().align = alignment();
-  else if (attribute == "across") flow().across = alignment();
-  else return false;
+  const auto alignment = [&] {
+    return static_cast<Flow::Align>(attribute.Choice({"start", "center", "end"}));
+  };
+  if (attribute == "name")
+    SetName(attribute.text());
+  else if (attribute == "at")
+    SetPosition(attribute.Pair(parentSize()));
+  else if (attribute == "size")
+    SetSize(attribute.Pair(parentSize()));
+  else if (attribute == "scale")
+    SetScale(attribute.Pair());
+  else if (attribute == "active")
+    active_ = attribute.Flag();
+  else if (attribute == "rotation")
+    SetRotation(attribute.Number());
+  else if (attribute == "alpha")
+    SetAlpha(attribute.Number());
+  else if (attribute == "tint")
+    SetTint(attribute.Colour());
+  else if (attribute == "grey")
+    SetGrey(attribute.Flag());
+  else if (attribute == "additive")
+    SetAdditive(attribute.Flag());
+  else if (attribute == "order")
+    SetOrder(attribute.Whole());
+  else if (attribute == "block")
+    blocks_ = attribute.Flag();
+  else if (attribute == "mask")
+    mask_ = static_cast<Mask>(attribute.Choice({"none", "box", "round"}));
+  else if (attribute == "lifetime")
+    After(attribute.Number(), [this] { Destroy(); });
+  else if (attribute == "flow")
+    flow().kind = static_cast<Flow::Kind>(attribute.Choice({"row", "column", "grid"}));
+  else if (attribute == "gap")
+    flow().gap = attribute.Pair();
+  else if (attribute == "pad")
+    flow().pad = attribute.Pair();
+  else if (attribute == "columns")
+    SetColumns(attribute.Whole());
+  else if (attribute == "justify")
+    flow().align = alignment();
+  else if (attribute == "across")
+    flow().across = alignment();
+  else
+    return false;
   return true;
 }
 
@@ -130,6 +153,19 @@ Rect Node::Bounds() const {
 
 Rect Node::BoundsInParent() const { return Transform::Of(position_, 0, scale_)(Bounds()); }
 
+bool Node::MayShowIn(const Rect& view) const {
+  const Vec2 room = size_ * Vec2{std::abs(scale_.x), std::abs(scale_.y)};
+  return room.x == 0 || room.y == 0 || view.Overlaps(Rect::Around(position_ + pose.move, room));
+}
+
+Rect Node::VisibleBox() const {
+  Rect box = ToScreen()(Bounds()).Intersection(Rect::Around({}, kScreenSize));
+  for (const Node* above = parent_; above != nullptr; above = above->parent_) {
+    if (above->mask_ != Mask::None) box = box.Intersection(above->ToScreen()(Rect::Around({}, above->size_)));
+  }
+  return box;
+}
+
 Rect Node::ContentBounds() const {
   Arrange();
   return content_;
@@ -162,12 +198,15 @@ const std::vector<Node*>& Node::DrawingOrder() {
   if (flow_) Arrange();
   if (drawingOrder_.empty() && !children_.empty()) {
     drawingOrder_ = children();
-    if (!std::ranges::is_sorted(drawingOrder_, {}, &Node::order_)) std::ranges::stable_sort(drawingOrder_, {}, &Node::order_);
+    if (!std::ranges::is_sorted(drawingOrder_, {}, &Node::order_))
+      std::ranges::stable_sort(drawingOrder_, {}, &Node::order_);
   }
   return drawingOrder_;
 }
 
-Transform Node::ToParent() const { return Transform::Of(position() + pose.move, rotation_ + pose.turn, scale_ * pose.scale); }
+Transform Node::ToParent() const {
+  return Transform::Of(position() + pose.move, rotation_ + pose.turn, scale_ * pose.scale);
+}
 
 Transform Node::ToScreen() const {
   if (parent_ == nullptr) return ToParent();
@@ -177,8 +216,8 @@ Transform Node::ToScreen() const {
 void Node::Draw(DrawList& list, const Paint& inherited) {
   const float alpha = std::min(alpha_ * pose.alpha, 1.F);
   if (!active_ || alpha <= 0) return;
-  Paint paint{inherited.transform * ToParent(), inherited.restScale * std::abs(scale_.y), inherited.tint * tint_,
-              inherited.grey || grey_, inherited.additive || additive_};
+  Paint paint{inherited.transform * ToParent(), inherited.restScale * std::abs(scale_.y),
+              inherited.tint * tint_, inherited.grey || grey_, inherited.additive || additive_};
   paint.tint.a = static_cast<std::uint8_t>(paint.tint.a * alpha);
   paint.transform.x *= squash_;
   paint.transform.y *= squash_;
@@ -197,7 +236,8 @@ void Node::DrawChildren(DrawList& list, const Paint& paint) {
   list.clip.box = outer.box.Intersection(paint.transform(window));
   std::array<Vec2, kRoundCorners> round;
   if (mask_ == Mask::Round) {
-    for (int i = 0; i < kRoundCorners; ++i) round[i] = paint.transform(Direction(360.F * i / kRoundCorners) * window.max);
+    for (int i = 0; i < kRoundCorners; ++i)
+      round[i] = paint.transform(Direction(360.F * i / kRoundCorners) * window.max);
     list.clip.mask = round;
   }
   const Vec2 shift = ChildShift();
@@ -205,9 +245,7 @@ void Node::DrawChildren(DrawList& list, const Paint& paint) {
   Paint shifted = paint;
   shifted.transform.origin = paint.transform(shift);
   for (Node* child : DrawingOrder()) {
-    const Vec2 room = child->size_ * Vec2{std::abs(child->scale_.x), std::abs(child->scale_.y)};
-    const bool unsized = room.x == 0 || room.y == 0;
-    if (unsized || view.Overlaps(Rect::Around(child->position_ + child->pose.move, room))) child->Draw(list, shifted);
+    if (child->MayShowIn(view)) child->Draw(list, shifted);
   }
   list.clip = outer;
 }
@@ -219,6 +257,7 @@ Node* Node::HitTest(Vec2 point) {
   const Vec2 shifted = local - ChildShift();
   const std::vector<Node*>& order = DrawingOrder();
   for (auto child = order.rbegin(); child != order.rend(); ++child) {
+    if (mask_ != Mask::None && !(*child)->MayShowIn(Rect{shifted, shifted}.Grown(kOverhang))) continue;
     if (Node* hit = (*child)->HitTest(shifted)) return hit;
   }
   return Catches(local) ? this : nullptr;

@@ -1,8 +1,8 @@
 #include "platform/scene/particles.h"
 
 #include "platform/platform.h"
-#include "platform/scene/attribute.h"
 #include "platform/scene/draw_list.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/scene/stage.h"
 
 namespace veyloran {
@@ -11,18 +11,29 @@ Particles::Particles(Stage& stage) : Node(stage) {
   OnFrame([this](float seconds) { Advance(seconds); });
 }
 
-bool Particles::Set(const Attribute& attribute) {
-  if (attribute == "picture") picture_ = stage().platform().assets.GetPicture(attribute.text());
-  else if (attribute == "rate") rate_ = attribute.Number();
-  else if (attribute == "burst") burst_ = attribute.Whole();
-  else if (attribute == "gravity") gravity_ = attribute.Pair();
-  else if (attribute == "growth") growth_ = attribute.Number();
-  else if (attribute == "life") life_ = attribute.Pair();
-  else if (attribute == "speed") speed_ = attribute.Pair();
-  else if (attribute == "angle") angle_ = attribute.Pair();
-  else if (attribute == "grain") grain_ = attribute.Pair();
-  else if (attribute == "spin") spin_ = attribute.Pair();
-  else return Node::Set(attribute);
+bool Particles::Set(const LayoutAttribute& attribute) {
+  if (attribute == "picture")
+    picture_ = stage().platform().assets.GetPicture(attribute.text());
+  else if (attribute == "rate")
+    rate_ = attribute.Number();
+  else if (attribute == "burst")
+    burst_ = attribute.Whole();
+  else if (attribute == "gravity")
+    gravity_ = attribute.Pair();
+  else if (attribute == "growth")
+    growth_ = attribute.Number();
+  else if (attribute == "life")
+    life_ = attribute.Pair();
+  else if (attribute == "speed")
+    speed_ = attribute.Pair();
+  else if (attribute == "angle")
+    angle_ = attribute.Pair();
+  else if (attribute == "grain")
+    grain_ = attribute.Pair();
+  else if (attribute == "spin")
+    spin_ = attribute.Pair();
+  else
+    return Node::Set(attribute);
   return true;
 }
 
@@ -38,8 +49,9 @@ void Particles::Burst(int count) {
   Random& random = stage().random();
   const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
   for (int i = 0; i < count; ++i) {
-    particles_.push_back({size() * Vec2{within({-0.5F, 0.5F}), within({-0.5F, 0.5F})}, Direction(within(angle_)) * within(speed_),
-                          within(grain_), spin_ == Vec2{} ? 0 : within({0, 360}), within(spin_), within(life_)});
+    particles_.push_back({size() * Vec2{within({-0.5F, 0.5F}), within({-0.5F, 0.5F})},
+                          Direction(within(angle_)) * within(speed_), within(grain_),
+                          spin_ == Vec2{} ? 0 : within({0, 360}), within(spin_), within(life_)});
   }
 }
 
@@ -63,8 +75,10 @@ void Particles::DrawSelf(DrawList& list, const Paint& paint) {
   for (const Particle& particle : particles_) {
     const float t = particle.age / particle.life;
     const float alpha = std::clamp(std::min(t * 10, (1 - t) * 2.5F), 0.F, 1.F);
-    own.transform = paint.transform * Transform::Of(particle.position, particle.turn, Vec2(particle.scale * std::lerp(1.F, growth_, t)));
-    list.Draw(own, *picture_, Rect::Around({}, picture_->size), {.a = static_cast<std::uint8_t>(255 * alpha)});
+    own.transform = paint.transform * Transform::Of(particle.position, particle.turn,
+                                                    Vec2(particle.scale * std::lerp(1.F, growth_, t)));
+    list.Draw(own, *picture_, Rect::Around({}, picture_->size),
+              {.a = static_cast<std::uint8_t>(255 * alpha)});
   }
 }
 

@@ -7,13 +7,14 @@
 
 namespace veyloran {
 
-/// Sparks, petals and motes: copies of one picture, born anywhere within the node's size, that fade in and out.
+/// Sparks, petals and motes: copies of one picture, born anywhere within the node's size, that fade in and
+/// out.
 class Particles : public Node {
  public:
   explicit Particles(Stage& stage);
 
   void Burst(int count);
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
   void Built() override;
 
  protected:

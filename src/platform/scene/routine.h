@@ -15,8 +15,8 @@ struct Pause {
 /// Seconds of game time; at least until the next frame.
 inline Pause Wait(double seconds) { return {seconds}; }
 inline Pause NextFrame() { return {}; }
-/// Goes on at once when `test` already holds. Keep a test that owns strings or lists in a variable of the routine:
-/// g++ 12 destroys a lambda written inside `co_await` twice.
+/// Goes on at once when `test` already holds. Keep a test that owns strings or lists in a variable of the
+/// routine: g++ 12 destroys a lambda written inside `co_await` twice.
 inline Pause Until(std::function<bool()> test) { return {0, std::move(test)}; }
 
 /// A waiting routine: a coroutine that `Node::Start` runs, or that another routine awaits.

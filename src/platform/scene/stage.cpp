@@ -43,7 +43,8 @@ void Stage::Draw(DrawList& list, Vec2 pixels) {
 }
 
 int Stage::pendingRoutines() const {
-  return static_cast<int>(std::ranges::count_if(routines_, [](const Running& running) { return !!running.owner; }));
+  return static_cast<int>(
+      std::ranges::count_if(routines_, [](const Running& running) { return !!running.owner; }));
 }
 
 void Stage::Start(Node& owner, Routine routine) {

@@ -1,7 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/platform.h"
-#include "platform/scene/attribute.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/ui/label.h"
 
 namespace veyloran {
@@ -37,16 +37,25 @@ void Button::SetEnabled(bool enabled) {
   if (dims_) SetGrey(!enabled);
 }
 
-bool Button::Set(const Attribute& attribute) {
-  if (attribute == "pressed-picture") pressedPicture_ = PictureNamed(attribute.text());
-  else if (attribute == "disabled-picture") disabledPicture_ = PictureNamed(attribute.text());
-  else if (attribute == "enabled") SetEnabled(attribute.Flag());
-  else if (attribute == "dims") dims_ = attribute.Flag();
-  else if (attribute == "squash") squashTime_ = attribute.Number();
-  else if (attribute == "sound") sound_ = attribute.text();
-  else if (attribute == "back") back_ = attribute.Flag();
-  else if (attribute == "polygon") polygon_ = attribute.Points();
-  else return Control::Set(attribute);
+bool Button::Set(const LayoutAttribute& attribute) {
+  if (attribute == "pressed-picture")
+    pressedPicture_ = PictureNamed(attribute.text());
+  else if (attribute == "disabled-picture")
+    disabledPicture_ = PictureNamed(attribute.text());
+  else if (attribute == "enabled")
+    SetEnabled(attribute.Flag());
+  else if (attribute == "dims")
+    dims_ = attribute.Flag();
+  else if (attribute == "squash")
+    squashTime_ = attribute.Number();
+  else if (attribute == "sound")
+    sound_ = attribute.text();
+  else if (attribute == "back")
+    back_ = attribute.Flag();
+  else if (attribute == "polygon")
+    polygon_ = attribute.Points();
+  else
+    return Control::Set(attribute);
   return true;
 }
 
@@ -98,7 +107,7 @@ Toggle& Toggle::SetText(std::string_view text) {
   return *this;
 }
 
-bool Toggle::Set(const Attribute& attribute) {
+bool Toggle::Set(const LayoutAttribute& attribute) {
   if (attribute != "on") return Button::Set(attribute);
   on_ = attribute.Flag();
   return true;

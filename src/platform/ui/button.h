@@ -25,7 +25,7 @@ class Button : public Control {
   /// Whether Escape presses it.
   bool isBackKey() const { return back_; }
 
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
   void Pressed(Vec2 point) override;
   void Released(bool clicked) override;
 
@@ -61,7 +61,7 @@ class Toggle : public Button {
   /// Writes the caption of both looks.
   Toggle& SetText(std::string_view text);
 
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
   void Built() override { SetOn(on_); }
 
  protected:

@@ -1,8 +1,8 @@
 #include "platform/ui/image.h"
 
 #include "platform/platform.h"
-#include "platform/scene/attribute.h"
 #include "platform/scene/draw_list.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran {
 
@@ -26,13 +26,19 @@ Image& Image::SetFill(float fill) {
   return *this;
 }
 
-bool Image::Set(const Attribute& attribute) {
-  if (attribute == "picture") SetPicture(attribute.text());
-  else if (attribute == "color" || attribute == "paint") SetColor(attribute.Colour());
-  else if (attribute == "fill") SetFill(attribute.Number());
-  else if (attribute == "filling") filling_ = static_cast<Filling>(attribute.Choice({"right", "up", "clockwise"}));
-  else if (attribute == "stretch") stretch_ = attribute.Flag();
-  else return Node::Set(attribute);
+bool Image::Set(const LayoutAttribute& attribute) {
+  if (attribute == "picture")
+    SetPicture(attribute.text());
+  else if (attribute == "color" || attribute == "paint")
+    SetColor(attribute.Colour());
+  else if (attribute == "fill")
+    SetFill(attribute.Number());
+  else if (attribute == "filling")
+    filling_ = static_cast<Filling>(attribute.Choice({"right", "up", "clockwise"}));
+  else if (attribute == "stretch")
+    stretch_ = attribute.Flag();
+  else
+    return Node::Set(attribute);
   if (attribute == "paint") plain_ = true;
   return true;
 }
@@ -47,8 +53,9 @@ void Image::DrawPicture(DrawList& list, const Paint& paint, const Picture* pictu
     // A mask must be convex, so the sector is drawn a quarter at a time.
     const float reach = 2 * Length(area.size());
     for (int quarter = 0; quarter < 4 * fill_; ++quarter) {
-      const std::array wedge{paint.transform.origin, paint.transform(Direction(90 - 90.F * quarter) * reach),
-                             paint.transform(Direction(90 - std::min(90.F * (quarter + 1), 360 * fill_)) * reach)};
+      const std::array wedge{
+          paint.transform.origin, paint.transform(Direction(90 - 90.F * quarter) * reach),
+          paint.transform(Direction(90 - std::min(90.F * (quarter + 1), 360 * fill_)) * reach)};
       list.clip.mask = wedge;
       DrawArea(list, paint, picture, area);
     }
@@ -57,7 +64,8 @@ void Image::DrawPicture(DrawList& list, const Paint& paint, const Picture* pictu
     Rect shown = area;
     shown.max[axis] = area.min[axis] + area.size()[axis] * fill_;
     // A nine-slice bar keeps its rounded end for as long as there is room for it.
-    if (picture != nullptr && picture->sliced() && axis == 0) area.max.x = std::max(shown.max.x, area.min.x + area.size().y);
+    if (picture != nullptr && picture->sliced() && axis == 0)
+      area.max.x = std::max(shown.max.x, area.min.x + area.size().y);
     list.clip.box = outer.box.Intersection(paint.transform(shown));
     DrawArea(list, paint, picture, area);
   }

@@ -7,8 +7,8 @@
 
 namespace veyloran {
 
-/// A picture, or a plain colour. Without a size of its own it takes the picture's. A nine-slice picture fills the
-/// size; any other keeps its shape inside it.
+/// A picture, or a plain colour. Without a size of its own it takes the picture's. A nine-slice picture fills
+/// the size; any other keeps its shape inside it.
 class Image : public Node {
  public:
   using Node::Node;
@@ -21,7 +21,7 @@ class Image : public Node {
   Image& SetFill(float fill);
   float fill() const { return fill_; }
 
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
 
  protected:
   void DrawSelf(DrawList& list, const Paint& paint) override { DrawPicture(list, paint, picture_); }

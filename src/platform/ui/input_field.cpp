@@ -2,7 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/platform.h"
-#include "platform/scene/attribute.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer.h"
 
@@ -28,10 +28,13 @@ void InputField::SetMasked(bool masked) {
   Redraw();
 }
 
-bool InputField::Set(const Attribute& attribute) {
-  if (attribute == "masked") masked_ = attribute.Flag();
-  else if (attribute == "limit") limit_ = attribute.Whole();
-  else return Control::Set(attribute);
+bool InputField::Set(const LayoutAttribute& attribute) {
+  if (attribute == "masked")
+    masked_ = attribute.Flag();
+  else if (attribute == "limit")
+    limit_ = attribute.Whole();
+  else
+    return Control::Set(attribute);
   return true;
 }
 
@@ -55,14 +58,27 @@ void InputField::Edit(EditKey key) {
     case EditKey::Backspace:
       if (caret_ > 0) letters_.erase(--caret_, 1);
       break;
-    case EditKey::Delete: letters_.erase(caret_, 1); break;
-    case EditKey::Left: caret_ -= caret_ > 0 ? 1 : 0; break;
-    case EditKey::Right: caret_ = std::min(caret_ + 1, length); break;
-    case EditKey::Home: caret_ = 0; break;
-    case EditKey::End: caret_ = length; break;
-    case EditKey::Enter: return submitted();
-    case EditKey::Tab: return stage().pointer().FocusNext();
-    case EditKey::Paste: return Insert(stage().platform().device.Clipboard());
+    case EditKey::Delete:
+      letters_.erase(caret_, 1);
+      break;
+    case EditKey::Left:
+      caret_ -= caret_ > 0 ? 1 : 0;
+      break;
+    case EditKey::Right:
+      caret_ = std::min(caret_ + 1, length);
+      break;
+    case EditKey::Home:
+      caret_ = 0;
+      break;
+    case EditKey::End:
+      caret_ = length;
+      break;
+    case EditKey::Enter:
+      return submitted();
+    case EditKey::Tab:
+      return stage().pointer().FocusNext();
+    case EditKey::Paste:
+      return Insert(stage().platform().device.Clipboard());
   }
   Redraw();
   if (letters_.size() != length) changed();
@@ -71,7 +87,8 @@ void InputField::Edit(EditKey key) {
 void InputField::Pressed(Vec2 point) {
   const auto& value = Get<Label>("value");
   const float x = value.FromScreen(ToScreen()(point)).x;
-  for (caret_ = 0; caret_ < letters_.size() && (value.OffsetOf(caret_) + value.OffsetOf(caret_ + 1)) / 2 < x;) ++caret_;
+  for (caret_ = 0; caret_ < letters_.size() && (value.OffsetOf(caret_) + value.OffsetOf(caret_ + 1)) / 2 < x;)
+    ++caret_;
   Compose("");
 }
 

@@ -31,7 +31,7 @@ class InputField : public Control {
   void Compose(std::string_view text);
   void Edit(EditKey key);
 
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
   void Built() override { Redraw(); }
   void Pressed(Vec2 point) override;
 

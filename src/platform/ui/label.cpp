@@ -2,8 +2,8 @@
 
 #include "platform/base/text.h"
 #include "platform/platform.h"
-#include "platform/scene/attribute.h"
 #include "platform/scene/draw_list.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran {
 namespace {
@@ -56,24 +56,41 @@ void Label::Changed() {
   BoundsChanged();
 }
 
-bool Label::Set(const Attribute& attribute) {
-  if (attribute == "text") SetText(ReplaceAll(attribute.text(), "\\n", "\n"));
-  else if (attribute == "font") face_ = static_cast<Face>(attribute.Choice({"body", "serif", "sans"}));
-  else if (attribute == "font-size") fontSize_ = attribute.Number();
-  else if (attribute == "color") SetColor(attribute.Colour());
-  else if (attribute == "fade-to") bottom_ = attribute.Colour();
-  else if (attribute == "outline") outline_ = attribute.Number();
-  else if (attribute == "outline-color") outlineColor_ = attribute.Colour();
-  else if (attribute == "shadow") shadow_ = attribute.Pair();
-  else if (attribute == "align") align_.x = attribute.Choice({"left", "center", "right"}) / 2.F;
-  else if (attribute == "valign") align_.y = attribute.Choice({"top", "middle", "bottom"}) / 2.F;
-  else if (attribute == "line-height") lineHeight_ = attribute.Number();
-  else if (attribute == "slant") slant_ = attribute.Flag();
-  else if (attribute == "wrap") wrap_ = attribute.Flag();
-  else if (attribute == "rich") rich_ = attribute.Flag();
-  else if (attribute == "width") SetSize({attribute.Pair(parent()->size()).x, size().y});
-  else if (attribute == "source") SetText(stage().platform().assets.Text(attribute.text()));
-  else return Node::Set(attribute);
+bool Label::Set(const LayoutAttribute& attribute) {
+  if (attribute == "text")
+    SetText(ReplaceAll(attribute.text(), "\\n", "\n"));
+  else if (attribute == "font")
+    face_ = static_cast<Face>(attribute.Choice({"body", "serif", "sans"}));
+  else if (attribute == "font-size")
+    fontSize_ = attribute.Number();
+  else if (attribute == "color")
+    SetColor(attribute.Colour());
+  else if (attribute == "fade-to")
+    bottom_ = attribute.Colour();
+  else if (attribute == "outline")
+    outline_ = attribute.Number();
+  else if (attribute == "outline-color")
+    outlineColor_ = attribute.Colour();
+  else if (attribute == "shadow")
+    shadow_ = attribute.Pair();
+  else if (attribute == "align")
+    align_.x = attribute.Choice({"left", "center", "right"}) / 2.F;
+  else if (attribute == "valign")
+    align_.y = attribute.Choice({"top", "middle", "bottom"}) / 2.F;
+  else if (attribute == "line-height")
+    lineHeight_ = attribute.Number();
+  else if (attribute == "slant")
+    slant_ = attribute.Flag();
+  else if (attribute == "wrap")
+    wrap_ = attribute.Flag();
+  else if (attribute == "rich")
+    rich_ = attribute.Flag();
+  else if (attribute == "width")
+    SetSize({attribute.Pair(parent()->size()).x, size().y});
+  else if (attribute == "source")
+    SetText(stage().platform().assets.Text(attribute.text()));
+  else
+    return Node::Set(attribute);
   return true;
 }
 
@@ -81,7 +98,8 @@ const Label::Fitted& Label::Fit() const {
   const Vec2 box = size();
   if (fitted_ && fitted_->box == box) return *fitted_;
   for (float em = fontSize_;; em -= 1) {
-    fitted_ = Fitted{TextLayout::Of(stage().platform().fonts, face_, text_, wrap_ ? box.x / em : 0, rich_), em, box};
+    fitted_ = Fitted{TextLayout::Of(stage().platform().fonts, face_, text_, wrap_ ? box.x / em : 0, rich_),
+                     em, box};
     const TextLayout& layout = fitted_->layout;
     if (!wrap_ && box.x > 0 && layout.width * em > box.x) fitted_->em = box.x / layout.width;
     if (!wrap_ || box.y == 0 || TextSize().y <= box.y || em <= kSmallestFont) return *fitted_;
@@ -95,7 +113,8 @@ Vec2 Label::TextSize() const {
 
 float Label::OffsetOf(size_t index) const {
   const Fitted& fitted = Fit();
-  return fitted.em * (index < fitted.layout.letters.size() ? fitted.layout.letters[index].x : fitted.layout.lineWidths.back());
+  return fitted.em * (index < fitted.layout.letters.size() ? fitted.layout.letters[index].x
+                                                           : fitted.layout.lineWidths.back());
 }
 
 Rect Label::Bounds() const {
@@ -113,7 +132,8 @@ void Label::DrawSelf(DrawList& list, const Paint& paint) {
   DrawLetters(list, paint, 0, {}, std::nullopt);
 }
 
-void Label::DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 shift, std::optional<Color> flat) const {
+void Label::DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 shift,
+                        std::optional<Color> flat) const {
   const auto& [layout, em, fittedTo] = Fit();
   const Rect box = Bounds();
   const float top = box.max.y - (box.size().y - TextSize().y) * align_.y;
@@ -122,16 +142,19 @@ void Label::DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 
 
   // Text at rest is drawn pixel for pixel, which keeps it sharp.
   const Transform& place = paint.transform;
-  const bool atRest = place.x.y == 0 && std::abs(place.x.x * em - pixels) <= 0.51F && std::abs(place.y.y * em + pixels) <= 0.51F;
+  const bool atRest = place.x.y == 0 && std::abs(place.x.x * em - pixels) <= 0.51F &&
+                      std::abs(place.y.y * em + pixels) <= 0.51F;
   Paint letterPaint = paint;
-  letterPaint.transform = atRest ? Transform{{1, 0}, {0, -1}} : Transform{place.x / pixelsAUnit, place.y / pixelsAUnit};
+  letterPaint.transform =
+      atRest ? Transform{{1, 0}, {0, -1}} : Transform{place.x / pixelsAUnit, place.y / pixelsAUnit};
   if (slant_) letterPaint.transform.y += letterPaint.transform.x * kSlant;
 
   Fonts& fonts = stage().platform().fonts;
   for (const TextLayout::Letter& letter : layout.letters) {
     if (letter.code <= U' ') continue;
     const float left = box.min.x + (box.size().x - layout.lineWidths[letter.line] * em) * align_.x;
-    const Vec2 pen = place(shift + Vec2{left + letter.x * em, top - ((letter.line + 0.5F) * lineHeight_ + kMiddle) * em});
+    const Vec2 pen =
+        place(shift + Vec2{left + letter.x * em, top - ((letter.line + 0.5F) * lineHeight_ + kMiddle) * em});
     if (!list.clip.box.Grown(2 * Length(place.y) * em).Contains(pen)) continue;
     const Glyph& glyph = fonts.Rasterise(face_, letter.code, pixels, outline * pixelsAUnit);
     if (glyph.sheet == nullptr) continue;
@@ -140,7 +163,8 @@ void Label::DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 
       if (flat || letter.color || !bottom_) return flat.value_or(letter.color.value_or(top_));
       return Lerp(*bottom_, top_, std::clamp((y / pixels - kBottom) / (kTop - kBottom), 0.F, 1.F));
     };
-    list.Quad(letterPaint, {glyph.sheet}, glyph.box, glyph.uv, colorAt(glyph.box.max.y), colorAt(glyph.box.min.y));
+    list.Quad(letterPaint, {glyph.sheet}, glyph.box, glyph.uv, colorAt(glyph.box.max.y),
+              colorAt(glyph.box.min.y));
   }
 }
 

@@ -29,7 +29,7 @@ class Label : public Node {
   float OffsetOf(size_t index) const;
 
   Rect Bounds() const override;
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
 
  protected:
   void DrawSelf(DrawList& list, const Paint& paint) override;
@@ -43,7 +43,8 @@ class Label : public Node {
 
   const Fitted& Fit() const;
   void Changed();
-  void DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 shift, std::optional<Color> flat) const;
+  void DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 shift,
+                   std::optional<Color> flat) const;
 
   std::string text_;
   Face face_ = Face::Body;

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/notices.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 
@@ -27,9 +28,9 @@ std::map<std::string, std::string> ParametersOf(const XmlElement& element) {
   return parameters;
 }
 
-std::vector<Attribute> AttributesOf(const XmlElement& element, const std::string& where,
-                                    const std::map<std::string, std::string>& arguments) {
-  std::vector<Attribute> attributes;
+std::vector<LayoutAttribute> AttributesOf(const XmlElement& element, const std::string& where,
+                                          const std::map<std::string, std::string>& arguments) {
+  std::vector<LayoutAttribute> attributes;
   for (auto [key, text] : element.attributes) {
     for (const auto& [parameter, value] : arguments) {
       if (text.find('{') != std::string::npos) text = ReplaceAll(text, "{" + parameter + "}", value);
@@ -37,12 +38,14 @@ std::vector<Attribute> AttributesOf(const XmlElement& element, const std::string
     attributes.emplace_back(key, text, where);
   }
   // Styles go first, so that an element's own attributes win.
-  std::ranges::stable_partition(attributes, [](const Attribute& attribute) { return attribute == "style"; });
+  std::ranges::stable_partition(attributes,
+                                [](const LayoutAttribute& attribute) { return attribute == "style"; });
   return attributes;
 }
 
-Vec2 AnchorOf(const Attribute& attribute) {
-  const int index = attribute.Choice({"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
+Vec2 AnchorOf(const LayoutAttribute& attribute) {
+  const int index = attribute.Choice(
+      {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"});
   return Vec2{index % 3 - 1, index / 3 - 1} / 2.F;
 }
 
@@ -67,6 +70,8 @@ Layouts::Layouts(const Assets& assets) : assets_(assets) {
   Register<Slider>("bare-slider");
   Register<Bar>("bare-bar");
   Register<InputField>("bare-input");
+  Register<ActiveFalse>("bare-tip-line");
+  Register<WaitPanel>("bare-wait-panel");
 }
 
 bool Layouts::Has(std::string_view layout) const { return assets_.Has(FileOf(layout)); }
@@ -97,34 +102,37 @@ const Clip& Layouts::LoadClip(std::string_view id) {
   const auto names = Split(id, "#");
   const std::string file = fmt::format("clips/{}.xml", names.front());
   for (const XmlElement& element : Document(file, id).children) {
-    if (element.Attribute("name") == names.back()) return clips_[std::string(id)] = Clip::Parse(element, file);
+    if (element.Attribute("name") == names.back())
+      return clips_[std::string(id)] = Clip::Parse(element, file);
   }
   throw LayoutError(fmt::format("{}: there is no clip {}", file, id));
 }
 
 Blueprint Layouts::Compile(const XmlElement& element, const std::string& file, const Arguments& arguments) {
   const std::string where = fmt::format("{}:{}", file, element.line);
-  std::vector<Attribute> given = AttributesOf(element, where, arguments);
+  std::vector<LayoutAttribute> given = AttributesOf(element, where, arguments);
   Blueprint blueprint;
   if (const auto widget = widgets_.find(element.name); widget != widgets_.end()) {
     blueprint.make = &widget->second;
   } else if (element.name == "include") {
-    std::erase_if(given, [](const Attribute& attribute) { return attribute == "layout"; });
+    std::erase_if(given, [](const LayoutAttribute& attribute) { return attribute == "layout"; });
     blueprint = Include(std::string(element.Attribute("layout").value_or("")), given, where);
   } else {
     blueprint = Include("common/" + element.name, given, where);
   }
   blueprint.where = where;
-  for (const Attribute& attribute : given) Apply(attribute, blueprint);
+  for (const LayoutAttribute& attribute : given) Apply(attribute, blueprint);
 
   for (const XmlElement& child : element.children) {
     if (child.name == "clip") {
       blueprint.clip = &inlineClips_.emplace_back(Clip::Parse(child, file));
     } else if (child.name == "template") {
-      if (child.children.size() != 1) throw LayoutError(fmt::format("{}:{}: a template holds one element", file, child.line));
+      if (child.children.size() != 1)
+        throw LayoutError(fmt::format("{}:{}: a template holds one element", file, child.line));
       Blueprint item = Compile(child.children[0], file, arguments);
       item.templateName = child.Attribute("name").value_or("");
-      blueprint.templates.insert(blueprint.templates.begin(), std::move(item));  // the user's own before an included one
+      blueprint.templates.insert(blueprint.templates.begin(),
+                                 std::move(item));  // the user's own before an included one
     } else if (child.name != "param") {
       blueprint.children.push_back(Compile(child, file, arguments));
     }
@@ -132,11 +140,12 @@ Blueprint Layouts::Compile(const XmlElement& element, const std::string& file, c
   return blueprint;
 }
 
-Blueprint Layouts::Include(const std::string& layout, std::vector<Attribute>& given, const std::string& where) {
+Blueprint Layouts::Include(const std::string& layout, std::vector<LayoutAttribute>& given,
+                           const std::string& where) {
   const std::string file = FileOf(layout);
   const XmlElement& root = Document(file, where);
   Arguments arguments = ParametersOf(root);
-  std::erase_if(given, [&arguments](const Attribute& attribute) {
+  std::erase_if(given, [&arguments](const LayoutAttribute& attribute) {
     const auto parameter = arguments.find(attribute.key());
     if (parameter != arguments.end()) parameter->second = attribute.text();
     return parameter != arguments.end();
@@ -150,7 +159,7 @@ Blueprint Layouts::Include(const std::string& layout, std::vector<Attribute>& gi
   return blueprint;
 }
 
-void Layouts::Apply(const Attribute& attribute, Blueprint& blueprint) {
+void Layouts::Apply(const LayoutAttribute& attribute, Blueprint& blueprint) {
   if (attribute == "style") {
     for (const std::string_view name : Words(attribute.text())) ApplyStyle(name, attribute, blueprint);
   } else if (attribute == "anchor") {
@@ -158,22 +167,25 @@ void Layouts::Apply(const Attribute& attribute, Blueprint& blueprint) {
   } else if (attribute == "clip") {
     blueprint.clip = attribute.text().empty() ? nullptr : &LoadClip(attribute.text());
   } else {
-    std::erase_if(blueprint.attributes, [&](const Attribute& earlier) { return earlier == attribute.key(); });
+    std::erase_if(blueprint.attributes,
+                  [&](const LayoutAttribute& earlier) { return earlier == attribute.key(); });
     blueprint.attributes.push_back(attribute);
   }
 }
 
-void Layouts::ApplyStyle(std::string_view name, const Attribute& use, Blueprint& blueprint) {
+void Layouts::ApplyStyle(std::string_view name, const LayoutAttribute& use, Blueprint& blueprint) {
   const XmlElement* style = Document(kStyles, use.where()).Child(name);
   if (style == nullptr) use.Fail(fmt::format("styles of {}", kStyles));
-  for (const Attribute& attribute : AttributesOf(*style, use.where(), {})) Apply(attribute, blueprint);
+  for (const LayoutAttribute& attribute : AttributesOf(*style, use.where(), {})) Apply(attribute, blueprint);
 }
 
 Node& Layouts::Build(const Blueprint& blueprint, Node& parent) {
   Node& node = parent.Adopt((*blueprint.make)(parent.stage()));
   node.blueprint_ = &blueprint;
-  for (const Attribute& attribute : blueprint.attributes) {
-    if (!node.Set(attribute)) throw LayoutError(fmt::format("{}: this element has no attribute {}", attribute.where(), attribute.key()));
+  for (const LayoutAttribute& attribute : blueprint.attributes) {
+    if (!node.Set(attribute))
+      throw LayoutError(
+          fmt::format("{}: this element has no attribute {}", attribute.where(), attribute.key()));
   }
   if (blueprint.anchor) {
     const Vec2 own = node.size() * Vec2{std::abs(node.scale().x), std::abs(node.scale().y)};

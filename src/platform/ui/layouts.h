@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/base/xml.h"
-#include "platform/scene/attribute.h"
 #include "platform/scene/clip.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran {
 
@@ -22,7 +22,7 @@ struct Blueprint {
   std::string where;  ///< file and line
   std::string templateName;
   const WidgetMaker* make = nullptr;
-  std::vector<Attribute> attributes;
+  std::vector<LayoutAttribute> attributes;
   std::optional<Vec2> anchor;  ///< from -0.5 to 0.5 across the parent
   const Clip* clip = nullptr;  ///< plays whenever the node is made or activated
   std::vector<Blueprint> children;
@@ -31,7 +31,8 @@ struct Blueprint {
   const Blueprint* Template(std::string_view name) const;
 };
 
-/// Reads the layouts and clips of the packages, once each; docs/layouts.md describes them. A fault is a `LayoutError`.
+/// Reads the layouts and clips of the packages, once each; docs/layouts.md describes them. A fault is a
+/// `LayoutError`.
 class Layouts {
  public:
   explicit Layouts(const Assets& assets);
@@ -57,9 +58,9 @@ class Layouts {
   const XmlElement& Document(const std::string& file, std::string_view neededAt);
   Blueprint Compile(const XmlElement& element, const std::string& file, const Arguments& arguments);
   /// Starts a blueprint from the layout that an element includes, and takes its parameters out of `given`.
-  Blueprint Include(const std::string& layout, std::vector<Attribute>& given, const std::string& where);
-  void Apply(const Attribute& attribute, Blueprint& blueprint);
-  void ApplyStyle(std::string_view name, const Attribute& use, Blueprint& blueprint);
+  Blueprint Include(const std::string& layout, std::vector<LayoutAttribute>& given, const std::string& where);
+  void Apply(const LayoutAttribute& attribute, Blueprint& blueprint);
+  void ApplyStyle(std::string_view name, const LayoutAttribute& use, Blueprint& blueprint);
 
   const Assets& assets_;
   std::map<std::string, WidgetMaker> widgets_;

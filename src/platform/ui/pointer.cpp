@@ -24,7 +24,8 @@ template <typename Kind>
 std::vector<Kind*> ShownOfKind(Stage& stage) {
   std::vector<Kind*> found;
   stage.root().VisitShown([&found](Node& node) {
-    if (auto* control = dynamic_cast<Kind*>(&node); control != nullptr && control->enabled()) found.push_back(control);
+    if (auto* control = dynamic_cast<Kind*>(&node); control != nullptr && control->enabled())
+      found.push_back(control);
   });
   return found;
 }
@@ -59,7 +60,8 @@ void Pointer::Move(Vec2 point) {
 }
 
 void Pointer::StartDrag(Vec2 point) {
-  Control* taker = FirstControl(held_.get(), [&](const Control& control) { return control.TakesDrag(point - pressedAt_); });
+  Control* taker = FirstControl(
+      held_.get(), [&](const Control& control) { return control.TakesDrag(point - pressedAt_); });
   if (taker == nullptr) return;
   dragging_ = true;
   if (taker == held_.get()) return;
@@ -92,7 +94,7 @@ bool Pointer::PressBackKey() {
 
 std::optional<Vec2> Pointer::Reach(const Node& node) const {
   if (!node.shown()) return std::nullopt;
-  const Rect box = node.ToScreen()(node.Bounds()).Intersection(Rect::Around({}, kScreenSize));
+  const Rect box = node.VisibleBox();
   if (box.empty()) return std::nullopt;
   constexpr std::array kShares{0.5F, 0.25F, 0.75F, 0.03F, 0.97F};
   for (const float y : kShares) {
@@ -104,7 +106,9 @@ std::optional<Vec2> Pointer::Reach(const Node& node) const {
   return std::nullopt;
 }
 
-InputField* Pointer::focus() const { return focus_ && focus_->shown() ? static_cast<InputField*>(focus_.get()) : nullptr; }
+InputField* Pointer::focus() const {
+  return focus_ && focus_->shown() ? static_cast<InputField*>(focus_.get()) : nullptr;
+}
 
 void Pointer::FocusNext() {
   std::vector<InputField*> fields = ShownOfKind<InputField>(stage_);

@@ -9,7 +9,8 @@ namespace veyloran {
 
 class InputField;
 
-/// The finger on a stage: it turns presses, moves and releases into clicks and drags. Points are the screen's.
+/// The finger on a stage: it turns presses, moves and releases into clicks and drags. Points are the
+/// screen's.
 class Pointer {
  public:
   explicit Pointer(Stage& stage) : stage_(stage) {}

@@ -1,7 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
-#include "platform/scene/attribute.h"
 #include "platform/scene/draw_list.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran {
 namespace {
@@ -22,11 +22,14 @@ ScrollView::ScrollView(Stage& stage) : Control(stage) {
   OnFrame([this](float seconds) { Glide(seconds); });
 }
 
-bool ScrollView::Set(const Attribute& attribute) {
+bool ScrollView::Set(const LayoutAttribute& attribute) {
   constexpr std::array<Vec2, 3> kAxes{{{1, 0}, {0, 1}, {1, 1}}};
-  if (attribute == "axis") axes_ = kAxes[attribute.Choice({"x", "y", "both"})];
-  else if (attribute == "bar") bar_ = attribute.text() == "none" ? Color{.a = 0} : attribute.Colour();
-  else return Control::Set(attribute);
+  if (attribute == "axis")
+    axes_ = kAxes[attribute.Choice({"x", "y", "both"})];
+  else if (attribute == "bar")
+    bar_ = attribute.text() == "none" ? Color{.a = 0} : attribute.Colour();
+  else
+    return Control::Set(attribute);
   if (attribute == "axis" && axes_ == Vec2{1, 1}) bar_.a = 0;
   return true;
 }
@@ -68,7 +71,9 @@ void ScrollView::Pressed(Vec2 point) {
   lastScrolled_ = scrolled_;
 }
 
-bool ScrollView::TakesDrag(Vec2 direction) const { return Range()[std::abs(direction.x) > std::abs(direction.y) ? 0 : 1] > 0.5F; }
+bool ScrollView::TakesDrag(Vec2 direction) const {
+  return Range()[std::abs(direction.x) > std::abs(direction.y) ? 0 : 1] > 0.5F;
+}
 
 void ScrollView::Dragged(Vec2 point) {
   const Vec2 moved = (point - std::exchange(lastPoint_, point)) * kDown;

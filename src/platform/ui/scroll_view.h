@@ -4,7 +4,8 @@
 
 namespace veyloran {
 
-/// A window on children that need more room than it has. It scrolls by drag, with inertia, by the wheel and by its bar.
+/// A window on children that need more room than it has. It scrolls by drag, with inertia, by the wheel and
+/// by its bar.
 class ScrollView : public Control {
  public:
   explicit ScrollView(Stage& stage);
@@ -17,7 +18,7 @@ class ScrollView : public Control {
   /// Brings a descendant as near to the middle as the content allows.
   void ScrollTo(const Node& descendant);
 
-  bool Set(const Attribute& attribute) override;
+  bool Set(const LayoutAttribute& attribute) override;
   void Pressed(Vec2 point) override;
   bool TakesDrag(Vec2 direction) const override;
   void Dragged(Vec2 point) override;

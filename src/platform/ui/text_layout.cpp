@@ -1,7 +1,7 @@
 #include "platform/ui/text_layout.h"
 
 #include "platform/base/text.h"
-#include "platform/scene/attribute.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran {
 namespace {

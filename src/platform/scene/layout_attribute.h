@@ -20,10 +20,10 @@ struct LayoutError : std::runtime_error {
 std::optional<Color> ParseColor(std::string_view text);
 
 /// One attribute of a layout element. Reading it as something it is not throws a `LayoutError`.
-class Attribute {
+class LayoutAttribute {
  public:
   /// `where` is the file and line.
-  Attribute(std::string key, std::string text, std::string where);
+  LayoutAttribute(std::string key, std::string text, std::string where);
 
   bool operator==(std::string_view key) const { return key_ == key; }
   const std::string& key() const { return key_; }

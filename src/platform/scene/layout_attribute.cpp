@@ -1,4 +1,4 @@
-#include "platform/scene/attribute.h"
+#include "platform/scene/layout_attribute.h"
 
 #include <charconv>
 
@@ -14,7 +14,7 @@ std::optional<Color> ParseColor(std::string_view text) {
   return text.size() == 7 ? Color::Rgb(bits) : Color::Rgb(bits >> 8, bits & 0xFF);
 }
 
-Attribute::Attribute(std::string key, std::string text, std::string where)
+LayoutAttribute::LayoutAttribute(std::string key, std::string text, std::string where)
     : key_(std::move(key)), text_(std::move(text)), where_(std::move(where)), color_(ParseColor(text_)) {
   for (std::string_view word : Words(text_)) {
     std::optional<float> percent = 0.F;
@@ -32,37 +32,38 @@ Attribute::Attribute(std::string key, std::string text, std::string where)
   }
 }
 
-float Attribute::Number() const {
+float LayoutAttribute::Number() const {
   if (measures_.size() != 1 || measures_[0].share != 0) Fail("a number");
   return measures_[0].units;
 }
 
-Vec2 Attribute::Pair(Vec2 whole) const {
+Vec2 LayoutAttribute::Pair(Vec2 whole) const {
   if (measures_.empty() || measures_.size() > 2) Fail("one or two numbers");
   const Measure x = measures_.front();
   const Measure y = measures_.back();
   return {x.share * whole.x + x.units, y.share * whole.y + y.units};
 }
 
-std::vector<Vec2> Attribute::Points() const {
+std::vector<Vec2> LayoutAttribute::Points() const {
   if (measures_.empty() || measures_.size() % 2 != 0) Fail("pairs of numbers");
   std::vector<Vec2> points;
-  for (size_t i = 0; i < measures_.size(); i += 2) points.emplace_back(measures_[i].units, measures_[i + 1].units);
+  for (size_t i = 0; i < measures_.size(); i += 2)
+    points.emplace_back(measures_[i].units, measures_[i + 1].units);
   return points;
 }
 
-Color Attribute::Colour() const {
+Color LayoutAttribute::Colour() const {
   if (!color_) Fail("a colour such as #ffc040");
   return *color_;
 }
 
-int Attribute::Choice(std::initializer_list<std::string_view> choices) const {
+int LayoutAttribute::Choice(std::initializer_list<std::string_view> choices) const {
   const auto* found = std::ranges::find(choices, text_);
   if (found == choices.end()) Fail(Join(choices, " or "));
   return static_cast<int>(found - choices.begin());
 }
 
-void Attribute::Fail(std::string_view expected) const {
+void LayoutAttribute::Fail(std::string_view expected) const {
   throw LayoutError(fmt::format("{}: {}=\"{}\": expected {}", where_, key_, text_, expected));
 }
 
