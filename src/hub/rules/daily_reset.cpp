@@ -22,7 +22,8 @@ void LotteryMB(Player& player) { AddMail(player, "奖券竞猜", " 恭喜您竞�
 
 // The steps. Each tells whether its panel has anything to redraw.
 
-bool GrowthFund(Player& player) {
+/// The growth fund counts a login day.
+bool RestMPA0(Player& player) {
   if (player.data.GFPClose != 0) return false;
   ++player.data.GFP2LandDays;
   return true;
@@ -39,7 +40,8 @@ void TakeBackPerks(MainDataSave& data, int card) {
   }
 }
 
-bool PrivilegeCards(Player& player) {
+/// The timed privilege cards pay again, or lapse.
+bool RestMPA1(Player& player) {
   MainDataSave& data = player.data;
   bool heldAny = false;
   for (int card = 0; card < std::ssize(data.PCardEndTime23); ++card) {
@@ -55,7 +57,8 @@ bool PrivilegeCards(Player& player) {
   return heldAny;
 }
 
-bool Lottery(Player& player) {
+/// The lottery pays yesterday's guess and draws today's number.
+bool RestMPA6(Player& player) {
   constexpr int kLotteryNumbers = 9;
   MainDataSave& data = player.data;
   const DateTime today = player.clock.Today();
@@ -66,7 +69,8 @@ bool Lottery(Player& player) {
   return true;
 }
 
-bool LimitedGifts(Player& player) {
+/// The limited gifts' pages finish or reopen.
+bool RestMPA1_0(Player& player) {
   enum Page { kLevels, kLogins, kDailyPacks, kWeeklyPacks, kDailyTiers, kWeeklyTiers };
   MainDataSave& data = player.data;
   const auto allClaimed = [](std::span<const bool> rows) { return std::ranges::count(rows, false) == 0; };
@@ -87,7 +91,8 @@ bool LimitedGifts(Player& player) {
   return true;
 }
 
-bool Guild(Player& player) {
+/// The guild's day; a boss that fell yesterday is followed by the next.
+bool RestMP0(Player& player) {
   MainDataSave& data = player.data;
   if (data.IsHaveUnion != 1) return false;
   if (data.UnionBossBlood >= GuildBossHp(data.UnionBossState)) {
@@ -100,7 +105,8 @@ bool Guild(Player& player) {
   return true;
 }
 
-bool IdleRewards(Player& player) {
+/// The idle accelerations.
+bool RestMP1(Player& player) {
   constexpr int kAccelerationsWithCard = 11;
   constexpr int kFreeWithCard = 5;
   MainDataSave& data = player.data;
@@ -112,13 +118,15 @@ bool IdleRewards(Player& player) {
   return true;
 }
 
-bool Shop(Player& player) {
+/// The shops restock.
+bool RestMP1_0(Player& player) {
   Renew(player.data, &SavedRecord::ShopNum);
   player.data.ShopType[kSoulShopPage] = *player.ShopRefresh(kSoulShopPage);
   return true;
 }
 
-bool Mountain(Player& player) {
+/// The mountain's climb and resets.
+bool RestMP1_2(Player& player) {
   MainDataSave& data = player.data;
   Renew(data, &SavedRecord::TTSFreeNum, &SavedRecord::TTSChallCheck);
   data.TTSResetNum = VipPrivileges::Of(data.VipGrade).mountainResets;
@@ -126,14 +134,16 @@ bool Mountain(Player& player) {
   return true;
 }
 
-bool Chase(Player& player) {
+/// The chase's fights and points.
+bool RestMP1_3(Player& player) {
   Renew(player.data, &SavedRecord::ChaseNowNum, &SavedRecord::AllChaseintegral, &SavedRecord::ChaseRefresh,
         &SavedRecord::AddRChase);
   player.data.ChaseUpperNum = VipPrivileges::Of(player.data.VipGrade).chaseFights;
   return true;
 }
 
-bool Castle(Player& player) {
+/// The castle's reveals.
+bool RestMP1_6(Player& player) {
   Renew(player.data, &SavedRecord::CastleChallNum);
   player.data.CastleUpperLimit = VipPrivileges::Of(player.data.VipGrade).castlePurchases;
   return true;
@@ -152,19 +162,19 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {DailyFeature::GrowthFund, GrowthFund},
-    {DailyFeature::PrivilegeCards, PrivilegeCards},
+    {DailyFeature::GrowthFund, RestMPA0},
+    {DailyFeature::PrivilegeCards, RestMPA1},
     {DailyFeature::Roulette},
     {DailyFeature::HalfMonthGift},
     {DailyFeature::TaskDispatch},
     {DailyFeature::SlotMachine},
-    {DailyFeature::Lottery, Lottery},
+    {DailyFeature::Lottery, RestMPA6},
     {DailyFeature::LuckyDraw},
-    {DailyFeature::LimitedGifts, LimitedGifts},
+    {DailyFeature::LimitedGifts, RestMPA1_0},
     {DailyFeature::EightDay},
     {DailyFeature::SevenRanking},
-    {DailyFeature::Guild, Guild},
-    {DailyFeature::IdleRewards, IdleRewards},
+    {DailyFeature::Guild, RestMP0},
+    {DailyFeature::IdleRewards, RestMP1},
     {DailyFeature::Arena,
      Renewing<&SavedRecord::PKNowBuyNum, &SavedRecord::PKOldBuyNum, &SavedRecord::PKpkNum,
               &SavedRecord::PKWinNum, &SavedRecord::PKAddReceive>},
@@ -172,14 +182,14 @@ constexpr Step kSteps[] = {
      Renewing<&SavedRecord::WBOwnInjury, &SavedRecord::WBChallNum, &SavedRecord::WorldBossAdd>},
     {DailyFeature::Mines, Renewing<&SavedRecord::MineralTime, &SavedRecord::MineralOwnTime,
                                    &SavedRecord::MineralSTime, &SavedRecord::MineralChall>},
-    {DailyFeature::Shop, Shop},
+    {DailyFeature::Shop, RestMP1_0},
     {DailyFeature::DailyTasks, Renewing<&SavedRecord::DayTaskNum, &SavedRecord::DayTaskState,
                                         &SavedRecord::DTTreasureState, &SavedRecord::DTComNum>},
-    {DailyFeature::Mountain, Mountain},
-    {DailyFeature::Chase, Chase},
+    {DailyFeature::Mountain, RestMP1_2},
+    {DailyFeature::Chase, RestMP1_3},
     {DailyFeature::Pagoda, Renewing<&SavedRecord::AllPgdChallNum, &SavedRecord::PgdChallNum>},
     {DailyFeature::Trials, Renewing<&SavedRecord::ExperChallNum>},
-    {DailyFeature::Castle, Castle},
+    {DailyFeature::Castle, RestMP1_6},
     {DailyFeature::GoldAndBuns, Renewing<&SavedRecord::NowBuyNum>},
 };
 

@@ -8,7 +8,7 @@ namespace veyloran {
 namespace {
 
 /// The eight-day event as it waits for its next run. Its login rewards stay the same.
-void RestartEightDay(MainDataSave& data, Random&) {
+void RestMPA1_1_0(MainDataSave& data, Random&) {
   data.EDAIsOpen = 1;
   data.EDAP1LangDays = 0;
   Renew(data, &SavedRecord::EDAP1Receive, &SavedRecord::EDAP2Num, &SavedRecord::EDAP2Num2,
@@ -22,7 +22,7 @@ void RestartAfterControlDate(Player& player) {
   const DateTime today = player.clock.Today();
   const auto daysAhead = (player.data.EDControlT - today) / Days(1);
   if (daysAhead < -7 || daysAhead > 0) return;
-  RestartEightDay(player.data, player.RandN);
+  RestMPA1_1_0(player.data, player.RandN);
   player.data.SetWindow(TimedEvent::EightDay, {today, today + Days(8)});
 }
 
@@ -67,7 +67,7 @@ constexpr WindowRoll kRolls[] = {
        Renew(data, &SavedRecord::LuckyDAR, &SavedRecord::LuckyDReward);
        data.AllPropX0_0(false);
      }},
-    {DailyFeature::EightDay, TimedEvent::EightDay, 15, RestartEightDay,
+    {DailyFeature::EightDay, TimedEvent::EightDay, 15, RestMPA1_1_0,
      [](MainDataSave& data) {
        data.EDAIsOpen = 0;
        ++data.EDAP1LangDays;

@@ -19,7 +19,8 @@ bool Covers(GrantType type, PropClass propClass) {
   return type >= (isGear ? GrantType::WithGear : GrantType::WithHeroes);
 }
 
-void ChangeCount(Player& player, PropId id, std::int64_t amount) {
+/// Changes one bag count and moves the counters that follow it.
+void SavePropHandle(Player& player, PropId id, std::int64_t amount) {
   player.data.AllPropN[id] += amount;
   if (id == props::kCrystal && amount < 0) {
     player.DailyTaskS(DailyTask::SpendCrystal, -amount);
@@ -33,10 +34,11 @@ void ChangeCount(Player& player, PropId id, std::int64_t amount) {
 }
 
 void ConvertDuplicates(Player& player, std::int64_t duplicates, PropId into, int each) {
-  if (duplicates > 0) ChangeCount(player, into, duplicates * each);
+  if (duplicates > 0) SavePropHandle(player, into, duplicates * each);
 }
 
-void GrantFrame(Player& player, int frame, std::int64_t count) {
+/// Grants a portrait frame.
+void HaveFrame(Player& player, int frame, std::int64_t count) {
   if (!player.IsHaveFrame(frame)) {
     player.AllRoleAttri1({FrameBonus(frame)});
     player.data.HaveFrame[frame] = true;
@@ -45,7 +47,8 @@ void GrantFrame(Player& player, int frame, std::int64_t count) {
   ConvertDuplicates(player, count, props::kCrystal, kCrystalPerDuplicateFrame);
 }
 
-void GrantHero(Player& player, HeroId hero, std::int64_t count) {
+/// Grants a hero, with the skins that were waiting for it.
+void HaveRole(Player& player, HeroId hero, std::int64_t count) {
   MainDataSave& data = player.data;
   ++data.AllStarRN;
   if (!data.Owns(hero)) {
@@ -68,7 +71,8 @@ bool AddOnce(std::vector<T>& list, const T& entry) {
   return true;
 }
 
-void GrantSkin(Player& player, HeroLook look, std::int64_t count) {
+/// Grants a skin; that of a hero who is not owned waits for the hero.
+void HaveSkin(Player& player, HeroLook look, std::int64_t count) {
   MainDataSave& data = player.data;
   const bool isNew =
       data.Owns(look.hero) ? AddOnce(data.Hero(look.hero).HaveSkin, look.skin) : AddOnce(data.SaveSkin, look);
@@ -91,17 +95,17 @@ void GrantRunes(MainDataSave& data, PropId id, std::int64_t count,
 
 void ApplyEntry(Player& player, const Prop& prop, std::span<const AttributeList>& runeAttributes) {
   const auto& [id, count] = prop;
-  if (id.InBag()) return ChangeCount(player, id, count);
+  if (id.InBag()) return SavePropHandle(player, id, count);
   if (id == props::kPlayerExperience) return player.PlayerGrade(count);
   if (id == props::kVipExperience) return player.VIPGrade(count);
   if (count <= 0) return;
   switch (id.Class()) {
     case PropClass::Frame:
-      return GrantFrame(player, id.Index(), count);
+      return HaveFrame(player, id.Index(), count);
     case PropClass::Hero:
-      return GrantHero(player, id.AsHero(), count);
+      return HaveRole(player, id.AsHero(), count);
     case PropClass::Skin:
-      return GrantSkin(player, id.AsSkin(), count);
+      return HaveSkin(player, id.AsSkin(), count);
     case PropClass::Equipment:
       return StoreCopies(player.data.EquipmentTypeNum, Equipment{.id = id.AsEquipment()}, count);
     case PropClass::Rune:

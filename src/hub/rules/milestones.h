@@ -8,7 +8,6 @@ namespace veyloran {
 
 // Modes.
 
-inline constexpr int kAdventureStages = 300;
 /// How many stages of the adventure map the player level opens.
 constexpr int OpenAdventureStages(int playerLevel) { return 2 * playerLevel + 2; }
 /// The wins of a day that arena reward 0 to 4 needs.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/encounter.h"
 #include "hub/rules/claimable.h"
 #include "hub/rules/milestones.h"
 #include "hub/rules/prices.h"
@@ -93,7 +94,8 @@ bool RDD2_1_0(const Player& player) { return player.data.HangUpFree > 0; }
 bool RDD2_1_1(const Player& player) { return player.data.HangUpEnd <= player.clock.Now(); }
 
 bool RDD2_2(const Player& player) {
-  return player.data.AdvenCheckpoint < std::min(kAdventureStages, OpenAdventureStages(player.data.MainGrade));
+  return player.data.AdvenCheckpoint <
+         std::min(battle::kAdventureStages, OpenAdventureStages(player.data.MainGrade));
 }
 
 bool RDD3_0(const Player& player) {

@@ -45,6 +45,10 @@ class Player {
 
   /// The bag count; 0 for what the bag does not count.
   std::int64_t ReadPropNum(PropId id) const { return data.Count(id); }
+  /// How many kinds of item a row of the catalogue has.
+  static int PropTypeNum(PropClass propClass, int row = 0) {
+    return PropTypeN.at(static_cast<int>(propClass)).at(row);
+  }
   /// Whether the bag holds a price, whose counts are positive.
   bool Has(const PropList& price) const { return data.AllPropN.Holds(price); }
   bool Has(PropId id, std::int64_t count) const { return ReadPropNum(id) >= count; }
