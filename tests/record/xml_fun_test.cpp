@@ -116,7 +116,7 @@ TEST_F(RecordWriter, MailsArriveLastFirstAndLeaveLastFirst) {
   EXPECT_EQ(Join(loaded.Mails, "", [](const Mail& mail) { return mail.title; }), "BA");
   EXPECT_EQ(std::tie(loaded.AllMBNum, loaded.AllMBNum2, loaded.AllMBNum3), std::tuple(2, 5, 0));
 
-  EXPECT_EQ(writer_.MBRemoveExpired({2027, 6, 11}).ToString(), "1_5*2");
+  EXPECT_EQ(writer_.MBRemoveExpired({2027, 6, 12}).ToString(), "1_5*2");
   EXPECT_THAT(saved_.Load().Mails, ElementsAre(loaded.Mails[0]));
 }
 

@@ -279,7 +279,7 @@ PropList XMLFun::MBRemoveExpired(DateTime now) {
   PropList attachments;
   const std::size_t held = MainD.Mails.size();
   for (int position = static_cast<int>(held) - 1; position >= 0; --position) {
-    if (MainD.Mails[position].expiry > now) continue;
+    if (MainD.Mails[position].expiry >= now) continue;
     attachments += MainD.Mails[position].attachments;
     MBRemove2(position);
   }

@@ -78,7 +78,7 @@ class XMLFun {
   void MBAddData3(Mail mail);
   /// Removes every mail; gives their attachments, from the last mail to the first.
   PropList MBRemove();
-  /// Removes the mails that have expired by `now`; gives their attachments in the same order.
+  /// Removes the mails whose expiry lies before `now`; gives their attachments in the same order.
   PropList MBRemoveExpired(DateTime now);
   /// Removes one mail from the record only; `SaveMailbox` saves.
   void MBRemove2(int position);
