@@ -53,9 +53,11 @@ Result<std::string> ReadFile(const Path& path) {
 
 Result<> WriteFileAtomically(const Path& path, std::string_view bytes, FileAccess access) {
   const std::string temporary = path.string() + ".tmp";
-  unlink(temporary.c_str());  // a leftover would keep its old permissions
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  const auto create = [&] { return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); };
+  int descriptor = create();
+  // A leftover is replaced rather than reused, as it would keep its old permissions.
+  if (descriptor < 0 && errno == EEXIST && unlink(temporary.c_str()) == 0) descriptor = create();
   if (descriptor < 0) return Failed("write", path);
   const bool flushed = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
   if (close(descriptor) == 0 && flushed && rename(temporary.c_str(), path.c_str()) == 0) return {};

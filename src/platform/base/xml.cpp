@@ -4,11 +4,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace veyloran {
 namespace {
 
 constexpr int kDeepest = 64;
+constexpr size_t kUsualSize = 8192;
 
 /// Copies pugixml's tree into ours, counting lines on the way.
 class Reader {
@@ -44,17 +46,49 @@ class Reader {
   int line_ = 1;
 };
 
-void Write(const XmlElement& element, pugi::xml_node parent) {
-  pugi::xml_node node = parent.append_child(element.name.c_str());
-  for (const auto& [key, value] : element.attributes) node.append_attribute(key.c_str()) = value.c_str();
-  if (!element.text.empty()) node.text() = element.text.c_str();
-  for (const XmlElement& child : element.children) Write(child, node);
+void AppendEscaped(std::string_view text, std::string& out) {
+  static constexpr auto kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int c = 0; c < ' '; ++c) special[c] = true;
+    special['&'] = special['<'] = special['>'] = special['"'] = true;
+    return special;
+  }();
+  const auto isSpecial = [](unsigned char c) { return kSpecial[c]; };
+  for (auto plain = text.begin(); plain != text.end();) {
+    const auto special = std::find_if(plain, text.end(), isSpecial);
+    out += std::string_view(plain, special);
+    if (special == text.end()) break;
+    out += fmt::format("&#{};", static_cast<int>(*special));
+    plain = special + 1;
+  }
 }
 
-struct StringWriter : pugi::xml_writer {
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-  std::string text;
-};
+/// Prints directly, since copying into pugixml's tree first took as long as all the rest of a save.
+void Write(const XmlElement& element, size_t indent, std::string& out) {
+  out += '<';
+  out += element.name;
+  for (const auto& [key, value] : element.attributes) {
+    out.append(" ").append(key).append("=\"");
+    AppendEscaped(value, out);
+    out += '"';
+  }
+  if (element.text.empty() && element.children.empty()) {
+    out += " />";
+    return;
+  }
+  out += '>';
+  AppendEscaped(element.text, out);
+  // White space next to a text would become part of it.
+  const auto breakLine = [&](size_t blanks) {
+    if (element.text.empty()) (out += '\n').append(blanks, ' ');
+  };
+  for (const XmlElement& child : element.children) {
+    breakLine(indent + 2);
+    Write(child, indent + 2, out);
+  }
+  breakLine(indent);
+  ((out += '<') += '/').append(element.name) += '>';
+}
 
 }  // namespace
 
@@ -106,11 +140,11 @@ Result<XmlElement> LoadXml(const Path& path) {
 }
 
 std::string PrintXml(const XmlElement& root) {
-  pugi::xml_document document;
-  Write(root, document);
-  StringWriter writer;
-  document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return std::move(writer.text);
+  std::string text;
+  text.reserve(kUsualSize);
+  Write(root, 0, text);
+  text += '\n';
+  return text;
 }
 
 Result<> SaveXml(const Path& path, const XmlElement& root, FileAccess access) {

@@ -152,7 +152,11 @@ struct Positions {
 template <typename Part, typename Form = Plain>
 Field Value(std::string tag, Part part, Form form = {}) {
   return {std::move(tag), Field::Shape::Value,
-          [=](const SavedRecord& record) { return Texts{form.Print(std::invoke(part, record))}; },
+          [=](const SavedRecord& record) {
+            Texts texts;
+            texts.push_back(form.Print(std::invoke(part, record)));
+            return texts;
+          },
           [=](const Texts& texts, SavedRecord& record) {
             auto&& target = std::invoke(part, record);
             return form.Parse(texts.front(), target);
