@@ -32,7 +32,7 @@ std::string FirstDifference(std::string_view memory, std::string_view disk) {
 
 }  // namespace
 
-TestSlot::TestSlot(DateTime now, std::uint64_t seed)
+TestPlayerParts::TestPlayerParts(DateTime now, std::uint64_t seed)
     : slot{folder.path(), 0, *GeneralClass2::WithKey(Settings().Text("save.key"))},
       testClock(now),
       dice(seed),
@@ -43,10 +43,10 @@ TestSlot::TestSlot(DateTime now, std::uint64_t seed)
 }
 
 TestPlayer::TestPlayer(DateTime now, std::uint64_t seed)
-    : TestSlot(now, seed), Player(record, writer, dice, testClock) {}
+    : TestPlayerParts(now, seed), Player(record, writer, dice, testClock) {}
 
 TestPlayer::TestPlayer(Random& random, DateTime now)
-    : TestSlot(now, 1), Player(record, writer, random, testClock) {}
+    : TestPlayerParts(now, 1), Player(record, writer, random, testClock) {}
 
 void TestPlayer::Give(std::string_view props) {
   SaveAllProp(PropList::Of(props), GrantType::WithGear);

@@ -13,8 +13,8 @@ namespace veyloran {
 inline constexpr DateTime kTestMorning(2027, 6, 9, 10, 0, 0);
 
 /// What a `TestPlayer` lives on.
-struct TestSlot {
-  TestSlot(DateTime now, std::uint64_t seed);
+struct TestPlayerParts {
+  TestPlayerParts(DateTime now, std::uint64_t seed);
 
   TemporaryFolder folder;
   SlotFolder slot;
@@ -31,13 +31,13 @@ struct TestSlot {
 ///     player.Give("0_1*5000%8_0_3*1");
 ///     ASSERT_TRUE(SweepMountain(player));
 ///     EXPECT_TRUE(player.IsSaved());
-class TestPlayer : private TestSlot, public Player {
+class TestPlayer : private TestPlayerParts, public Player {
  public:
   explicit TestPlayer(DateTime now = kTestMorning, std::uint64_t seed = 1);
   /// With the test's own dice, such as a `ScriptedRandom`; creating the slot takes none of their draws.
   explicit TestPlayer(Random& random, DateTime now = kTestMorning);
 
-  using TestSlot::slot;
+  using TestPlayerParts::slot;
   void SetTime(DateTime now) { testClock.Set(now); }
   void Wait(Seconds span) { testClock.Advance(span); }
 
