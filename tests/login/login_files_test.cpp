@@ -23,7 +23,7 @@ class LoginFiles : public testing::Test {
 
   TemporaryFolder folder;
   Path data = folder.path();
-  GeneralClass2 cipher = *GeneralClass2::WithKey("0123456789abcdef");
+  GeneralClass2 cipher = GeneralClass2("0123456789abcdef");
   DateTime now{2027, 6, 9, 10};
 };
 
