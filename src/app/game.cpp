@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "login/login_function.h"
 #include "platform/base/log.h"
 #include "server/stand_in.h"
 
@@ -95,7 +96,7 @@ void Game::OpenPackages() {
 std::unique_ptr<Scene> Game::MakeScene(SceneId id) {
   switch (id) {
     case SceneId::Main:
-      break;
+      return std::make_unique<login::LoginFunction>(platform_, record_);
 
     case SceneId::Main2:
       break;

@@ -71,8 +71,9 @@ void AccountForm::AccSend() {
   const auto content = AccountContent(mode(), inputs);
   if (!content) return tips_.TipsUpdate(content.refusal());
   if (mode() != LogIn) return Send(mode(), *content);
-  link_.ServerSendR0(LogIn, *content,
-                     std::bind_front(&AccountForm::ReceiveLogin0, this, Credentials{inputs.account, inputs.password}));
+  link_.ServerSendR0(
+      LogIn, *content,
+      std::bind_front(&AccountForm::ReceiveLogin0, this, Credentials{inputs.account, inputs.password}));
 }
 
 void AccountForm::AccSend2() {
@@ -109,7 +110,8 @@ void AccountForm::FillRemembered() {
 
 void AccountForm::AllAccShowCondition() {
   const auto& remembered = accounts_.AccountAll();
-  Node& list = view_.Get("remembered").SetActive(TextLength(Input("account").text()) == 1 && !remembered.empty());
+  Node& list =
+      view_.Get("remembered").SetActive(TextLength(Input("account").text()) == 1 && !remembered.empty());
   for (size_t position = list.childCount(); position < remembered.size(); ++position) {
     list.AddItem<Button>().SetText(remembered[position].Account).OnClick([this, position] {
       ReceiveNum2 = position;

@@ -10,15 +10,21 @@ namespace {
 /// Between the end of the opening and the first request.
 constexpr double kDownloadDelay = 1;
 
+/// The settings have checked the length of the key.
+GeneralClass2 CipherOf(const Platform& platform, const std::string& key) {
+  return *GeneralClass2::WithKey(platform.settings.Text(key));
+}
+
 LinkHooks HooksOf(WaitPanel& panel) {
-  return {.showWait = [&panel](Seconds longest) { panel.Show(longest); }, .hideWait = [&panel] { panel.Hide(); }};
+  return {.showWait = [&panel](Seconds longest) { panel.Show(longest); },
+          .hideWait = [&panel] { panel.Hide(); }};
 }
 
 }  // namespace
 
 LoginFunction::LoginFiles::LoginFiles(const Platform& platform)
     : slotFile(platform.dataFolder),
-      accounts(platform.dataFolder, GeneralClass2(platform.settings.Text("save.account_key"))),
+      accounts(platform.dataFolder, CipherOf(platform, "save.account_key")),
       edition(platform.dataFolder) {}
 
 LoginFunction::LoginFunction(Platform& platform, MainDataSave& record)
@@ -30,7 +36,7 @@ LoginFunction::LoginFunction(Platform& platform, MainDataSave& record)
       TipsInfor(view_.Get<ActiveFalse>("TipsInfor")),
       files_(std::in_place, platform),
       link_(platform.jobs, platform.settings, HooksOf(view_.Get<WaitPanel>("WaitInfor"))),
-      JoinSer(record, platform.dataFolder, GeneralClass2(platform.settings.Text("save.key"))),
+      JoinSer(record, platform.dataFolder, CipherOf(platform, "save.key")),
       PrInter(view_.Get("StartInterface")),
       ABLoadG(platform.jobs, platform.settings, platform.dataFolder,
               {.progressed = std::bind_front(&ProgressFun::Progress2, &PrInter),
@@ -48,7 +54,8 @@ LoginFunction::LoginFunction(Platform& platform, MainDataSave& record)
 }
 
 void LoginFunction::BindKeys() {
-  for (const char* key : {"keys/account", "sign-in"}) view_.Bind(key, [this] { accountForm_.AccInterShow(); });
+  for (const char* key : {"keys/account", "sign-in"})
+    view_.Bind(key, [this] { accountForm_.AccInterShow(); });
   view_.Bind("keys/repair", [this] { TipsInfor.TipsUpdate(SaveRoot(platform_.dataFolder).string()); });
   view_.Bind("keys/chat-group", [this] { NoticeInterShow(TipsInfor); });
   view_.Bind("slot-bar/slot", [this] { slotPanel_.ServerInterShow(); });

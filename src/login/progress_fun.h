@@ -5,8 +5,8 @@
 
 namespace veyloran::login {
 
-/// The loading bar, for the download and for the load of the next scene, and the download layer behind it, which
-/// keeps the player from the login screens.
+/// The loading bar, for the download and for the load of the next scene, and the download layer behind it,
+/// which keeps the player from the login screens.
 class ProgressFun {
  public:
   explicit ProgressFun(Node& startScreen);

@@ -16,7 +16,7 @@ std::vector<std::string> JourneyNames() {
 class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, Plays) {
-  TestGame game({.skipLogin = true});
+  TestGame game({.skipLogin = !GetParam().starts_with("login")});
   EXPECT_TRUE(game.Play("include " + GetParam() + ".drive"));
 }
 

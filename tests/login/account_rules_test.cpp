@@ -40,7 +40,8 @@ TEST(AccountForm, KnowsMobileNumbers) {
   for (const char* phone : {"13800138000", "17000000000", "19100000000", "19800000000"}) {
     EXPECT_TRUE(CheckPhone(phone)) << phone;
   }
-  for (const char* phone : {"12800138000", "19200000000", "11800000000", "19,12345678", "1380013800", "138001380000"}) {
+  for (const char* phone :
+       {"12800138000", "19200000000", "11800000000", "19,12345678", "1380013800", "138001380000"}) {
     EXPECT_FALSE(CheckPhone(phone)) << phone;
   }
 }
@@ -60,8 +61,8 @@ TEST(AccountReplies, ALoginCountsOnlyWhenAllOfItIsSound) {
   EXPECT_THAT(login->ownSlots, ElementsAre(0, 2, 3));
   EXPECT_FALSE(login->lastSlot || login->identityBound);
   EXPECT_EQ(AnswerTo(LogIn, ReplyFields("0#id#1#0#1#undefined")).tip, "登录成功");
-  for (const char* garbled : {"", "ok#id#1#0#1#", "0#id#1#0#1", "0##1#0#1#", "0#id#1#x#1#", "0#id#1#0#2000000000#",
-                              "0#id#1#0#1#0,x", "202"}) {
+  for (const char* garbled : {"", "ok#id#1#0#1#", "0#id#1#0#1", "0##1#0#1#", "0#id#1#x#1#",
+                              "0#id#1#0#2000000000#", "0#id#1#0#1#0,x", "202"}) {
     const AccountAnswer answer = AnswerTo(LogIn, ReplyFields(garbled));
     EXPECT_FALSE(answer.succeeded || !answer.tip.empty()) << garbled;
   }
@@ -86,8 +87,9 @@ TEST(LoginLink, LogsNothingTypedAndLeavesTheWaitPanelAfterAFailure) {
   EXPECT_THAT(codes, ElementsAre("0", "138", "-2"));
   EXPECT_THAT(server.commands(), ElementsAre("0=account1=password1", "4=138", "3"));
   EXPECT_THAT(server.requests()[0], HasSubstr(settings.Text("backend.app_id0")));
-  EXPECT_THAT(log.Take(), ElementsAre("发送服务器: CreateUser===0", "返回对象为： 0", "发送服务器: CreateUser===4",
-                                      "返回对象为： …", "发送服务器: CreateUser===3", "返回对象为： -2"));
+  EXPECT_THAT(log.Take(),
+              ElementsAre("发送服务器: CreateUser===0", "返回对象为： 0", "发送服务器: CreateUser===4",
+                          "返回对象为： …", "发送服务器: CreateUser===3", "返回对象为： -2"));
   EXPECT_EQ(waiting, Seconds(0));
 
   server.QueueBody("garbled");
@@ -102,8 +104,10 @@ TEST(Identity, ChecksNameThenNumber) {
   for (const char* name : {"", "张", "张三丰张三丰", "Zhang", "张 三", "　　"}) {
     EXPECT_EQ(CheckIdentity(name, "").refusal(), "认证失败 名字错误") << name;
   }
-  for (const char* sound : {"11010519491231002X", "11010519491231002x"}) EXPECT_TRUE(CheckIdentity("张三", sound));
-  for (const char* wrong : {"110105194912310020", "99010119900315123", "9901011990031512370", "99010119900315X237"}) {
+  for (const char* sound : {"11010519491231002X", "11010519491231002x"})
+    EXPECT_TRUE(CheckIdentity("张三", sound));
+  for (const char* wrong :
+       {"110105194912310020", "99010119900315123", "9901011990031512370", "99010119900315X237"}) {
     EXPECT_EQ(CheckIdentity("张三", wrong).refusal(), "认证失败 身份证错误") << wrong;
   }
 }
@@ -112,8 +116,10 @@ TEST(Identity, MinorsPlayOnWeekendNights) {
   EXPECT_TRUE(IdMinor("990101201101010000", DateTime(2027, 12, 31)));
   EXPECT_FALSE(IdMinor("990101201012310000", DateTime(2027, 1, 1)));
   const auto june = [](int day, int hour, int minute) { return DateTime(2027, 6, day, hour, minute); };
-  for (const DateTime open : {june(11, 22, 0), june(12, 23, 59), june(13, 22, 30)}) EXPECT_TRUE(CheckMinorHours(open));
-  for (const DateTime shut : {june(11, 21, 59), june(14, 23, 0), june(10, 22, 0)}) EXPECT_FALSE(CheckMinorHours(shut));
+  for (const DateTime open : {june(11, 22, 0), june(12, 23, 59), june(13, 22, 30)})
+    EXPECT_TRUE(CheckMinorHours(open));
+  for (const DateTime shut : {june(11, 21, 59), june(14, 23, 0), june(10, 22, 0)})
+    EXPECT_FALSE(CheckMinorHours(shut));
 }
 
 }  // namespace

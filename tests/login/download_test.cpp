@@ -29,7 +29,8 @@ class Download : public testing::Test {
     std::optional<DownloadEnd> end;
     progress.clear();
     ABLoad load(jobs, server.settings, data.path(),
-                {[&](int now, int total) { progress.emplace_back(now, total); }, [&](DownloadEnd how) { end = how; }});
+                {[&](int now, int total) { progress.emplace_back(now, total); },
+                 [&](DownloadEnd how) { end = how; }});
     load.StartState(1);
     jobs.Finish();
     updateAddress = load.AllNumF2();

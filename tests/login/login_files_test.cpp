@@ -23,7 +23,7 @@ class LoginFiles : public testing::Test {
 
   TemporaryFolder folder;
   Path data = folder.path();
-  GeneralClass2 cipher = GeneralClass2("0123456789abcdef");
+  GeneralClass2 cipher = *GeneralClass2::WithKey("0123456789abcdef");
   DateTime now{2027, 6, 9, 10};
 };
 
@@ -44,8 +44,9 @@ TEST_F(LoginFiles, RemembersAccountsAndTheirNewPasswords) {
 }
 
 TEST_F(LoginFiles, SkipsAccountsThatCannotBeRead) {
-  Write(File("LoginSave.xml"), fmt::format("<LoginFile1><Acc><NO>!</NO><NO>{}</NO><NO>{}</NO></Acc></LoginFile1>",
-                                           cipher.AesEn("plain"), cipher.AesEn("sound_word")));
+  Write(File("LoginSave.xml"),
+        fmt::format("<LoginFile1><Acc><NO>!</NO><NO>{}</NO><NO>{}</NO></Acc></LoginFile1>",
+                    cipher.AesEn("plain"), cipher.AesEn("sound_word")));
   EXPECT_THAT(RememberedAccounts(data, cipher).AccountAll(), ElementsAre(Credentials{"sound", "word"}));
 }
 
@@ -58,7 +59,8 @@ TEST_F(LoginFiles, DamagedFilesGiveDefaultsAndAreLeftAlone) {
     for (const char* name : names) Write(File(name), damaged);
     SlotFile file(data);
     EXPECT_THAT(SlotList(file).AllSlots(), IsEmpty()) << damaged;
-    EXPECT_FALSE(SlotList(file).ReceiveNum || file.ServerTakeXml2() || EditionFile(data).Edition()) << damaged;
+    EXPECT_FALSE(SlotList(file).ReceiveNum || file.ServerTakeXml2() || EditionFile(data).Edition())
+        << damaged;
     EXPECT_THAT(RememberedAccounts(data, cipher).AccountAll(), IsEmpty());
     for (const char* name : names) EXPECT_EQ(*ReadFile(File(name)), damaged);
   }
@@ -89,8 +91,8 @@ TEST_F(LoginFiles, ServerPagesListTheirRangesDownwards) {
   EXPECT_EQ(slots.ReceiveServer(ReplyFields("2#0_1_1*5_5_2")), 2);
   EXPECT_EQ(slots.ReceiveServer(ReplyFields("2#-1")), 2);
   EXPECT_FALSE(slots.ReceiveServer(ReplyFields("2#7_7_0*8_9")));
-  EXPECT_THAT(slots.PageSlots(2),
-              ElementsAre(SlotEntry{1, SlotMark::New}, SlotEntry{0, SlotMark::New}, SlotEntry{5, SlotMark::Grey}));
+  EXPECT_THAT(slots.PageSlots(2), ElementsAre(SlotEntry{1, SlotMark::New}, SlotEntry{0, SlotMark::New},
+                                              SlotEntry{5, SlotMark::Grey}));
 }
 
 TEST_F(LoginFiles, AVersionReplyIsJudgedAndItsNoticeKept) {

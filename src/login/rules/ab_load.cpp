@@ -38,7 +38,8 @@ std::optional<Version> ParseVersion(std::string_view text) {
 size_t CountFinishedFiles(const Path& folder) {
   size_t count = 0;
   std::error_code failure;
-  for (std::filesystem::directory_iterator entry(folder, failure), end; entry != end; entry.increment(failure)) {
+  for (std::filesystem::directory_iterator entry(folder, failure), end; entry != end;
+       entry.increment(failure)) {
     if (entry->is_regular_file(failure) && entry->path().extension() != DownloadClient::kUnfinished) ++count;
   }
   return count;

@@ -52,9 +52,9 @@ class ABLoad {
 
   DownloadClient client_;
   Listener listener_;
-  Path SPath2;              ///< The download folder.
+  Path SPath2;               ///< The download folder.
   std::uint64_t NeedN2 = 0;  ///< Bytes received.
-  int NeedMax = 0;          ///< Kilobytes announced.
+  int NeedMax = 0;           ///< Kilobytes announced.
 };
 
 }  // namespace veyloran::login

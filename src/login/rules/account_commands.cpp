@@ -60,11 +60,13 @@ bool IsNull(std::string_view text) { return !text.empty() && text.find(' ') == s
 
 bool CheckPhone(std::string_view text) {
   const std::string phone(Trim(text));
-  return phone.size() == kPhoneLength && std::regex_search(phone, std::regex(R"(^1+([3-8]+\d{9}|9[189]+\d{8}))"));
+  return phone.size() == kPhoneLength &&
+         std::regex_search(phone, std::regex(R"(^1+([3-8]+\d{9}|9[189]+\d{8}))"));
 }
 
 Outcome<std::string> AccountContent(AccountCommand mode, const AccountInputs& inputs) {
-  if (!IsCredential(inputs.account) || !IsCredential(inputs.password)) return Refusal{"请输入8到15位的数字,英文"};
+  if (!IsCredential(inputs.account) || !IsCredential(inputs.password))
+    return Refusal{"请输入8到15位的数字,英文"};
   const std::string credentials = inputs.account + "=" + inputs.password;
   if (mode == LogIn) return credentials;
   if (!IsNull(inputs.phone)) return Refusal{std::string(kPhoneOrCodeMissing)};
@@ -78,7 +80,8 @@ Outcome<> RequestSmsCode(std::string_view phone, DateTime now, DateTime& Message
   if (!IsNull(phone)) return Refusal{"手机号不得为空"};
   if (MessageTime > now) {
     // The clock has whole seconds, so a full minute may still be left; it reads as its last second.
-    return Refusal{fmt::format("短信需要间隔: {}秒", std::min(MessageTime - now, kSmsInterval - Seconds(1)).count())};
+    return Refusal{
+        fmt::format("短信需要间隔: {}秒", std::min(MessageTime - now, kSmsInterval - Seconds(1)).count())};
   }
   MessageTime = now + kSmsInterval;
   return {};

@@ -12,8 +12,9 @@ namespace {
 constexpr int kNewPlayer = 1;
 constexpr int kReturningPlayer = 2;
 /// The tips of the enter codes -1, -2 and so on.
-constexpr std::array kEnterRefusals = {"服务器错误 请重新登录账号", "无该服务器",   "服务器正在维护中",
-                                       "服务器暂未开启",            "服务器已爆满", "多次进入游戏失败"};
+constexpr std::array kEnterRefusals = {
+    "服务器错误 请重新登录账号", "无该服务器", "服务器正在维护中", "服务器暂未开启", "服务器已爆满",
+    "多次进入游戏失败"};
 
 }  // namespace
 

@@ -16,8 +16,8 @@ Path SaveRoot(const Path& dataFolder);
 /// One XML file of the login folder, readable by its owner only.
 class LoginFile {
  public:
-  /// A missing file is created from `defaults`. One that cannot be read is left as it is until the next `Save`,
-  /// and `defaults` stand in for it.
+  /// A missing file is created from `defaults`. One that cannot be read is left as it is until the next
+  /// `Save`, and `defaults` stand in for it.
   LoginFile(const Path& dataFolder, std::string_view name, XmlElement defaults);
 
   /// The root's child of that name; one that the file lacks is taken from the defaults.

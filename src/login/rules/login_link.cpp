@@ -20,9 +20,11 @@ std::string LoggableCode(AccountCommand command, const ReplyFields& reply) {
 }  // namespace
 
 LoginLink::LoginLink(Jobs& jobs, const Settings& settings, LinkHooks hooks)
-    : hooks_(std::move(hooks)), BackendU(jobs, settings, settings.Number("backend.login_type") == 0 ? 0 : 1) {}
+    : hooks_(std::move(hooks)),
+      BackendU(jobs, settings, settings.Number("backend.login_type") == 0 ? 0 : 1) {}
 
-void LoginLink::ServerSendR0(AccountCommand command, std::optional<std::string_view> content, ReceiveStep receive) {
+void LoginLink::ServerSendR0(AccountCommand command, std::optional<std::string_view> content,
+                             ReceiveStep receive) {
   const std::string number = std::to_string(static_cast<int>(command));
   hooks_.showWait(kWaitTime);
   LogDebug("发送服务器: {}==={}", kFunction, number);

@@ -8,8 +8,9 @@
 
 namespace veyloran::login {
 
-/// The login scene's server link. Every reply reaches the receive step, whatever its code; after a failed call the
-/// wait panel is left to its deadline. Of a command only its number is logged, of a reply only its code.
+/// The login scene's server link. Every reply reaches the receive step, whatever its code; after a failed
+/// call the wait panel is left to its deadline. Of a command only its number is logged, of a reply only its
+/// code.
 class LoginLink {
  public:
   LoginLink(Jobs& jobs, const Settings& settings, LinkHooks hooks);

@@ -7,13 +7,17 @@
 namespace veyloran::login {
 namespace {
 
-SlotMark MarkOfState(int state) { return state == 1 ? SlotMark::New : state == 2 ? SlotMark::Grey : SlotMark::None; }
+SlotMark MarkOfState(int state) {
+  return state == 1 ? SlotMark::New : state == 2 ? SlotMark::Grey : SlotMark::None;
+}
 
 }  // namespace
 
 std::string SlotName(int slot) { return fmt::format("{}区服务器", slot + 1); }
 
-SlotList::SlotList(SlotFile& file) : file_(file), slots_(file.ServerTakeXml()) { ReceiveNum = slots_.LastServer; }
+SlotList::SlotList(SlotFile& file) : file_(file), slots_(file.ServerTakeXml()) {
+  ReceiveNum = slots_.LastServer;
+}
 
 std::string SlotList::Label() const { return ReceiveNum ? SlotName(*ReceiveNum) : "请选择服务器"; }
 

@@ -20,6 +20,8 @@ class Device {
   void ShowToast(const std::string& text) const { toastShown(text); }
   Signal<const std::string&> toastShown;
 
+  /// Whether the game can hand over to other apps at all, as on a phone.
+  virtual bool HasOtherApps() const { return false; }
   virtual bool IsAppInstalled(std::string_view /*package*/) const { return false; }
   virtual void LaunchApp(std::string_view /*package*/) {}
   virtual void OpenInBrowser(std::string_view /*address*/, std::string_view /*browserPackage*/) {}

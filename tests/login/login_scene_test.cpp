@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "login/login_function.h"
+#include "login/other_apps.h"
+#include "platform/base/text.h"
+#include "platform/ui/widgets.h"
+#include "support/scripted_server.h"
+#include "support/test_game.h"
+
+namespace veyloran::login {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const Path& DataOf(TestGame& game) { return game.options().dataFolder; }
+
+TEST(LoginScene, ChangesThePasswordWithTheOutboxCodeAndLogsNoSecret) {
+  LogCapture log;
+  TestGame game(drive::Driver::Options{});
+  ASSERT_TRUE(game.Play(R"(login
+      click 账号
+      click 修改密码
+      click 发送验证码
+      expect-tip "验证码已发送至: 13800138000"
+      click /password/input
+      type taiji2027
+      click /code/input)"));
+  const std::string playerId = game.data().TempId;
+  const std::string outbox = *ReadFile(DataOf(game) / "server/sms-outbox.txt");
+  const std::string code(Words(outbox).back());
+  game.Type(code);
+  ASSERT_TRUE(game.Play(R"(click /submit
+      expect-tip 密码修改成功
+      click 登录
+      click /submit
+      restart
+      wait 4
+      click 账号
+      click /submit
+      expect-tip 登录成功)"));
+
+  const std::string logged = Join(log.Take(), "\n");
+  EXPECT_THAT(logged, HasSubstr("CreateUser===2"));
+  for (const std::string& secret : {playerId,
+                                    code,
+                                    {"taiji2027"},
+                                    {"wudang1990"},
+                                    {"13800138000"},
+                                    {"990101"},
+                                    Settings().Text("backend.rest_key0"),
+                                    Settings().Text("download.password")}) {
+    EXPECT_THAT(logged, Not(HasSubstr(secret)));
+  }
+}
+
+TEST(LoginScene, AFailedDownloadKeepsThePlayerOutUntilTheNextStart) {
+  const TemporaryFolder data;
+  ScriptedServer broken;
+  broken.QueueBody("1.7");
+  broken.QueueBody("1");
+  broken.QueueBody(std::string(2000, 'x'));  // more than the announced total, so the bar is about to hide
+  broken.QueueBytes("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut");
+  EXPECT_TRUE(TestGame({data.path(), broken.settings()})
+                  .Play("wait 4\n expect-tip 资源下载失败\n wait 5\n expect-shown /download"));
+  EXPECT_TRUE(TestGame({data.path()}).Play("login"));
+
+  broken.QueueBody("garbled");
+  broken.QueueBody("garbled");
+  EXPECT_TRUE(TestGame({data.path(), broken.settings()}).Play(R"(wait 4
+      expect-tip 检查更新失败
+      click 账号
+      click /submit
+      wait 8
+      expect-shown /WaitInfor
+      wait 3
+      expect-hidden /WaitInfor
+      expect-not 进入游戏)"));
+}
+
+TEST(LoginScene, AnotherEditionBlocksEverything) {
+  Settings older;
+  older.Set("login.game_edition", 0);
+  TestGame game({.settings = older});
+  ASSERT_TRUE(game.Play("wait 5\n restart\n wait 4\n expect 更新下载最新游戏"));
+  EXPECT_FALSE(game.Play("click 提交认证"));
+  EXPECT_FALSE(game.Play("back"));
+}
+
+TEST(LoginScene, ADamagedSlotKeepsThePlayerInTheLoginScene) {
+  TestGame game(drive::Driver::Options{});
+  ASSERT_TRUE(game.Play("enter\n restart\n login"));
+  ASSERT_TRUE(WriteFileAtomically(DataOf(game) / "SaveXml/Q0/Role0.xml", "<cut"));
+  EXPECT_TRUE(game.Play("click 进入游戏\n wait 1\n expect-tip \"存档无法读取或写入, 已保持原样\"\n enter 1"));
+}
+
+TEST(LoginScene, ACurrentVersionReplyLogsInByItselfAndItsNoticeCanBeRead) {
+  TestGame game(drive::Driver::Options{});
+  ASSERT_TRUE(game.Play("login\n restart\n wait 4"));
+  auto& scene = dynamic_cast<LoginFunction&>(game.game().platform().scenes.current());
+  scene.ReceiveLogin5(ReplyFields("1#1#1#2000/01/01 00:00:00#3#开服公告|欢迎￥道友_120#url"));
+  scene.DetermineNotice();
+  EXPECT_TRUE(game.Play("wait 1\n expect-tip 登录成功\n expect 道友\n back\n expect-not 开服公告"));
+}
+
+struct Phone : Device {
+  bool HasOtherApps() const override { return true; }
+  bool IsAppInstalled(std::string_view package) const override { return package == "org.mozilla.firefox"; }
+  void OpenInBrowser(std::string_view address, std::string_view browser) override {
+    opened = fmt::format("{} {}", browser, address);
+  }
+  std::string opened;
+};
+
+TEST(LoginScene, OnAPhoneItHandsOverToTheAppsThatAreInstalled) {
+  const TemporaryFolder data;
+  Clock clock;
+  Phone phone;
+  const auto game = *Game::Start({.dataFolder = data.path()}, clock, phone);
+  Node& root = game->stage().root();
+
+  NoticeInterShow(root.Get<ActiveFalse>("TipsInfor"));
+  EXPECT_EQ(phone.Clipboard(), Settings().Text("login.chat_group"));
+
+  ShowUpdatePanel(root.Get("UpdateInfor"), "https://example.org/");
+  ASSERT_EQ(root.Get("browsers").childCount(), 1);
+  auto& key = root.Get("browsers").Child<Button>(0);
+  key.Pressed({});
+  key.Released(true);
+  EXPECT_EQ(phone.opened, "org.mozilla.firefox https://example.org/");
+}
+
+}  // namespace
+}  // namespace veyloran::login
