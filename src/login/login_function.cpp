@@ -94,7 +94,10 @@ void LoginFunction::DownloadEnded(DownloadEnd end) {
   PrInter.Hide();
 }
 
-void LoginFunction::ReceiveLogin5_0() { ShowUpdatePanel(view_.Get("UpdateInfor"), ABLoadG.AllNumF2()); }
+void LoginFunction::ReceiveLogin5_0() {
+  view_.Get("MainInterface").SetActive(false);
+  ShowUpdatePanel(view_.Get("UpdateInfor"), ABLoadG.AllNumF2());
+}
 
 void LoginFunction::ReceiveLogin5(const ReplyFields& reply) {
   switch (files_->edition.ReceiveLogin5(reply, platform_.clock.Now())) {

@@ -58,7 +58,9 @@ void ShowUpdatePanel(Node& panel, const std::optional<std::string>& address) {
       if (address && device.IsAppInstalled(browser.package)) device.OpenInBrowser(*address, browser.package);
     });
   }
-  if (row.childCount() == 0) panel.Write("UpdateTips", "请先下载浏览器如: QQ, 百度, 夸克等......");
+  row.SetActive(row.childCount() > 0);
+  panel.Get("compass").SetActive(!row.active());
+  if (!row.active()) panel.Write("UpdateTips", "请先下载浏览器如: QQ, 百度, 夸克等......");
 }
 
 }  // namespace veyloran::login
