@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "login/login_function.h"
+#include "minigame/mini_game_scene.h"
 #include "platform/base/log.h"
 #include "server/stand_in.h"
 
@@ -102,7 +103,7 @@ std::unique_ptr<Scene> Game::MakeScene(SceneId id) {
       break;
 
     case SceneId::Main3:
-      break;
+      return minigame::MiniGameScene::Make(platform_);
   }
   return std::make_unique<Scene>(platform_);
 }

@@ -34,10 +34,13 @@ void MainSG::OneStart() {
 void MainSG::Advance(double seconds) {
   stepsDue_ += std::min(seconds, kLongestFrame) * kStepsASecond;
   for (; stepsDue_ >= 1 - kStepTolerance; stepsDue_ -= 1) Step();
-  if (const auto saved = data.Flush(); !saved) {
-    LogWarning("the mini-game was not saved: {}", saved.error());
-    tips("存档写入失败");
-  }
+  ReportSave(data.Flush());
+}
+
+void MainSG::ReportSave(const Result<>& saved) {
+  if (saved) return;
+  LogWarning("the mini-game was not saved: {}", saved.error());
+  tips("存档写入失败");
 }
 
 void MainSG::Step() {

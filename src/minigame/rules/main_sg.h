@@ -33,6 +33,8 @@ class MainSG {
   /// One frame: the steps that are due, then the saves that were asked for.
   void Advance(double seconds);
   void Step();
+  /// Tells the player when a save has failed.
+  void ReportSave(const Result<>& saved);
   /// The card, death and boss reward panels pause the field, the stage clock and the spawning.
   bool paused() const { return cardPanel_ || deathPanel_ || bossReward_.has_value(); }
 
@@ -44,6 +46,8 @@ class MainSG {
   int NowEnemyNum = 0;
   /// Enemies spawn while the counter is below this.
   int MaxEnemyNum = 0;
+  /// How the stage's enemies look.
+  int NowEPicture() const { return (data.Level - 1) % EnemyMove::kLooks; }
   /// Seconds left in the zone the player stands in; a gate that refuses counts on below 0.
   std::optional<int> TimeIL;
   /// The player has entered a zone.
@@ -151,7 +155,6 @@ class MainSG {
   Tick LeadTD = kStepsASecond;   ///< the zone countdown's next second
   ObjectKind NeedType{};         ///< the zone last entered
   float EnemySpeed = 0;
-  int NowEPicture = 0;  ///< how the stage's enemies look
 
   bool cardPanel_ = false;
   bool deathPanel_ = false;

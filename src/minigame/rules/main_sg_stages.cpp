@@ -53,7 +53,6 @@ void MainSG::EnemyNumShow() {
 void MainSG::LevelShow() {
   data.Level = std::max(data.Level, 1);
   if (MaxEnemyNum >= kLargeBudget) MaxEnemyNum = BudgetOf(data.Level);
-  NowEPicture = (data.Level - 1) % EnemyMove::kLooks;
   EnemySpeed = std::min(0.5F + 0.1F * (data.Level - 1), kTopEnemySpeed);
 }
 
@@ -66,7 +65,7 @@ void MainSG::EnemyShow() {
   EnemyMove& enemy =
       field.enemies.emplace_back(field.foeContacts, tenths / 10.F * box.signs, HealthOf(data.Level, elite), elite);
   enemy.Speed = EnemySpeed;
-  enemy.look = NowEPicture;
+  enemy.look = NowEPicture();
   ++NowEnemyNum;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "minigame/view/field_view.h"
+#include "minigame/view/hud.h"
+#include "minigame/view/panels.h"
+#include "platform/scene/scenes.h"
+
+namespace veyloran::minigame {
+
+class Joystick;
+
+/// The scene "Main3": the mini-game with its screen and its sound.
+class MiniGameScene : public Scene {
+ public:
+  /// Without its pictures or a usable save key it says so and goes back to the login scene.
+  static std::unique_ptr<Scene> Make(Platform& platform);
+
+  MainSG& game() { return game_; }
+
+ private:
+  MiniGameScene(Platform& platform, MainDate started);
+
+  void Frame(float seconds);
+  /// Sounds what has happened, sparingly.
+  void Sound(const Happening& happening);
+  /// Keeps the music that of the field or of the boss fight.
+  void AudioMShow();
+
+  MainDate data_;
+  MainSG game_;
+  FieldView fieldView_;
+  Hud hud_;
+  Panels panels_;
+  Joystick& joystick_;
+  std::map<std::string_view, double> soundedAt_;
+};
+
+}  // namespace veyloran::minigame

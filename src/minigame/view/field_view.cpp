@@ -1,0 +1,256 @@
+#include "minigame/view/field_view.h"
+
+#include "minigame/view/shot_looks.h"
+#include "platform/base/text.h"
+#include "platform/platform.h"
+#include "platform/ui/widgets.h"
+
+namespace veyloran::minigame {
+namespace {
+
+constexpr std::array<std::string_view, kBossKinds> kBossFigures{"2_2", "2_1", "2_5"};
+
+constexpr Color kInk = Color::Rgb(0x2b172b);
+constexpr Color kEliteTint{255, 90, 90};
+constexpr Color kEliteGemTint{0, 255, 0};
+constexpr Color kFrozenTint = Color::Rgb(0x80c8ff);
+constexpr Color kHurtTint = Color::Rgb(0xff8080);
+constexpr Color kHealth = Color::Rgb(0xf04848);
+constexpr Color kGold = Color::Rgb(0xffd868);
+constexpr Color kGreen = Color::Rgb(0x98f878);
+constexpr Color kBlue = Color::Rgb(0x78d0ff);
+constexpr Color kRose = Color::Rgb(0xff78a8);
+
+constexpr float kFlinch = 0.4F;
+constexpr float kEffectLength = 0.6F;
+/// More would hide the fight.
+constexpr size_t kMostEffects = 80;
+constexpr float kLean = 10;
+constexpr Vec2 kStepForward{7, 0};
+constexpr Tick kGemBlinksFor = Steps(4);
+
+/// A number from 0 to 2π that stays with an object, so that a crowd does not move in time.
+float PhaseOf(const ContactBody& body) { return static_cast<float>(body.serial() % 16) * 0.39F; }
+
+void Stride(Figure& figure, float degrees) {
+  figure.Get("leg-front").pose.turn = degrees;
+  figure.Get("leg-back").pose.turn = -degrees;
+}
+
+}  // namespace
+
+FieldView::FieldView(Node& parent, const MainSG& game)
+    : game_(game),
+      field_(game.field),
+      view_(parent.Instantiate("minigame/field")),
+      art_(parent.stage().platform().assets),
+      health_(view_.Get<Label>("health")),
+      bossHealth_(view_.Get<Label>("boss-health")),
+      damage_(view_.Get<Label>("damage")),
+      caption_(view_.Get<Label>("caption")) {
+  const auto paintWith = [this](const char* canvas, void (FieldView::*draw)(Brush&)) {
+    view_.Get<Canvas>(canvas).draw = [this, draw](DrawList& list, const Paint& paint) {
+      Brush brush(list, paint, field_);
+      (this->*draw)(brush);
+    };
+  };
+  paintWith("ground", &FieldView::DrawGround);
+  paintWith("air", &FieldView::DrawAir);
+}
+
+void FieldView::Show(const Happening& happening) {
+  using enum Happening::Kind;
+  if (happening.kind == Fired || happening.kind == SkillUsed || happening.kind == BossShotArmed) return;
+  if (happening.kind == PlayerHit) hurtFor_ = kFlinch;
+  else if (effects_.size() >= kMostEffects) return;
+  effects_.push_back({happening, RandomSign(view_.stage().random())});
+}
+
+void FieldView::Update(float seconds) {
+  if (!game_.paused()) time_ += seconds;
+  hurtFor_ = std::max(hurtFor_ - seconds, 0.F);
+  std::erase_if(effects_, [seconds](Effect& effect) { return (effect.age += seconds) >= kEffectLength; });
+  view_.Get("world").SetPosition(field_.world);
+  view_.Get("hurt").SetAlpha(hurtFor_ / kFlinch);
+  view_.Write("zone-countdown", game_.TimeIL ? fmt::format("{}s", *game_.TimeIL) : "");
+  PosePlayer();
+  PoseBoss();
+}
+
+void FieldView::PosePlayer() {
+  const bool held = game_.steering && !game_.paused();
+  const Vec2 push = held ? *game_.steering : Vec2{};
+  Node& lean = view_.Get("LeadT/lean");
+  if (push.x != 0) view_.Get("LeadT/facing").SetScale({push.x > 0 ? 1 : -1, 1});
+  if (push.x != 0 || !held) lean.SetRotation(held ? -kLean : 0);
+  lean.SetPosition(held ? kStepForward : Vec2{}).SetTint(Lerp(Color{}, kHurtTint, hurtFor_ / kFlinch));
+
+  auto& figure = lean.Get<Figure>("model");
+  if (figure.childCount() > 0) {
+    const float stride = std::sin(time_ * 14) * Length(push);
+    Stride(figure, 32 * stride);
+    figure.pose.move.y = 3 * std::abs(stride);
+    figure.Get("face-hurt").pose.blend = hurtFor_ > 0 || game_.deathPanel() ? 1 : 0;
+  }
+  const int weapon = game_.data.UseArm;
+  view_.Get<Image>("LeadT/weapon").SetPicture(fmt::format("minigame/weapon-{}", weapon)).SetActive(weapon != kBlades);
+}
+
+void FieldView::PoseBoss() {
+  Node& holder = view_.Get("boss").SetActive(field_.boss.has_value());
+  if (!field_.boss) return;
+  const Boss& boss = *field_.boss;
+  auto& figure = holder.Get<Figure>("model");
+  if (std::exchange(bossShown_, boss.kind) != boss.kind) figure.Load(kBossFigures[static_cast<int>(boss.kind)]);
+  const Vec2 at = boss.position() * kFieldUnit;
+  if (figure.childCount() > 0) Stride(figure, at == holder.position() ? 0 : 14 * std::sin(time_ * 8));
+  holder.SetPosition(at).SetScale({boss.facesLeft ? -1 : 1, 1}).SetTint(boss.hits.empty() ? Color{} : Color::Rgb(0xffd0c0));
+}
+
+void FieldView::DrawGround(Brush& brush) {
+  meadow_.Draw(brush);
+  for (const SaveInfor& zone : field_.zones) DrawZone(brush, zone);
+  DrawRanges(brush);
+  for (const Shot& shot : field_.shots) DrawOnGround(brush, art_, shot, time_);
+  if (game_.arms.shield()) DrawOnGround(brush, art_, *game_.arms.shield(), time_);
+  for (const BossShot& shot : field_.bossShots) DrawOnGround(brush, art_, shot);
+  if (field_.boss) {
+    for (const BossShot& orb : field_.boss->ring) DrawOnGround(brush, art_, orb);
+    brush.Put(art_.dot, field_.boss->position() - Vec2{0, 1.12F}, 2, {kInk, 0.3F, 0, {1, 0.28F}});
+  }
+  for (const EXMove& gem : field_.gems) {
+    const bool fading = !gem.flying() && gem.NeedD - field_.now < kGemBlinksFor;
+    brush.Put(art_.gem, gem.position() + Vec2{0, 0.04F * std::sin(time_ * 4 + PhaseOf(gem))}, gem.elite ? 0.8F : 0.6F,
+              {gem.elite ? kEliteGemTint : Color{}, fading ? 0.6F + 0.4F * std::sin(time_ * 18) : 1});
+  }
+  DrawEnemies(brush);
+}
+
+void FieldView::DrawZone(Brush& brush, const SaveInfor& zone) {
+  const Vec2 at = zone.position();
+  const bool advances = zone.PropNum == ObjectKind::AdvanceZone;
+  const bool gate = !advances && zone.PropNum != ObjectKind::RetreatZone;
+  const bool exit = zone.PropNum == ObjectKind::BossExit;
+  const Color color = advances ? kGold : !gate ? kBlue : exit ? kGreen : kRose;
+  brush.Put(art_.sigil, at, zone.radius() * 2, {color, 0.85F, time_ * 12});
+  if (gate) brush.Put(art_.gate, at + Vec2{0, 1.1F}, 3.9F);
+  else brush.Put(art_.chevrons, at + Vec2{0, 0.06F * std::sin(time_ * 3)}, 1.1F, {color, 1, advances ? 0.F : 180.F});
+  const std::string caption = advances ? "关卡 +3"
+                              : !gate  ? "关卡 -1"
+                              : exit   ? "离开首领战"
+                                       : fmt::format("挑战首领 ({}关)", game_.BossStage());
+  brush.Print(caption_, caption, at - Vec2{0, zone.radius() + 0.25F});
+}
+
+void FieldView::DrawRanges(Brush& brush) {
+  const Vec2 player = field_.player();
+  brush.Put(art_.dot, player, game_.EXRange() * 2, {kBlue, 0.07F});
+  brush.Put(art_.ring, player, game_.arms.Radius() * 2, {.alpha = 0.3F});
+  const Vec2 feet = player - Vec2{0, 0.45F};
+  brush.Put(art_.dot, feet, 0.8F, {kInk, 0.35F, 0, {1, 0.32F}});
+  if (game_.data.Awaken == 0) return;
+  brush.Put(art_.sigil, player + Vec2{0, 0.35F}, 1.6F, {kGold, 0.7F, time_ * 30, {1, 1}, true});
+  brush.Put(art_.ring, feet, 1.2F + 0.15F * std::sin(time_ * 4), {kGold, 1, 0, {1, 0.35F}, true});
+}
+
+void FieldView::DrawEnemies(Brush& brush) {
+  std::vector<const EnemyMove*> seen;
+  for (const EnemyMove& enemy : field_.enemies)
+    if (brush.Sees(enemy.position(), 1)) seen.push_back(&enemy);
+  std::ranges::stable_sort(seen, std::greater(), [](const EnemyMove* enemy) { return enemy->position().y; });
+
+  for (const EnemyMove* enemy : seen)
+    brush.Put(art_.dot, enemy->position() - Vec2{0, enemy->radius() * 1.1F}, 0.75F, {kInk, 0.3F, 0, {1, 0.3F}});
+  for (const EnemyMove* enemy : seen) {
+    const bool frozen = field_.now < enemy->NeedT;
+    const float hop = frozen ? 0 : std::sin(time_ * 9 + PhaseOf(*enemy));
+    const Vec2 at = enemy->position() + Vec2{0, 0.04F * (1 + hop)};
+    const float width = enemy->radius() * 2.7F;
+    Stroke stroke{.color = (enemy->elite ? kEliteTint : Color{}) * (frozen ? kFrozenTint : Color{}),
+                  .degrees = enemy->StrikeOff ? time_ * 900 : 0,
+                  .stretch = {(enemy->facesLeft ? -1 : 1) * (1 - 0.04F * hop), 1 + 0.05F * hop}};
+    brush.Put(art_.AllEnemy[enemy->look], at, width, stroke);
+    if (frozen) brush.Put(art_.frost, at, width, {.alpha = 0.7F});
+    if (enemy->hits.empty()) continue;
+    stroke.color = {};
+    stroke.additive = true;
+    brush.Put(art_.AllEnemy[enemy->look], at, width, stroke);
+  }
+  for (const EnemyMove* enemy : seen) DrawHealth(brush, *enemy);
+}
+
+void FieldView::DrawHealth(Brush& brush, const Foe& foe) {
+  const Vec2 at = foe.position() + Vec2{0, foe.isBoss ? 2 : 0.6F};
+  Rect bar = Rect::Around(at, foe.isBoss ? Vec2{2.8F, 0.28F} : Vec2{0.66F, 0.07F});
+  brush.Fill(bar.Grown(foe.isBoss ? 0.04F : 0.02F), kInk);
+  bar.max.x = bar.min.x + bar.size().x * foe.Blood / foe.MaxBlood;
+  brush.Fill(bar, kHealth);
+  const std::string left = foe.Blood == foe.MaxBlood ? ShownText(foe.Blood) : fmt::format("{:.1f}", foe.Blood);
+  brush.Print(foe.isBoss ? bossHealth_ : health_, left + " / " + ShownText(foe.MaxBlood),
+              foe.isBoss ? at : at + Vec2{0, 0.16F});
+}
+
+void FieldView::DrawAir(Brush& brush) {
+  for (const Shot& shot : field_.shots) DrawInAir(brush, art_, shot);
+  for (const Shot& blade : game_.arms.blades()) DrawInAir(brush, art_, blade);
+  const auto sparks = [&](const Foe& foe) {
+    if (foe.hits.empty()) return;
+    const float shown = static_cast<float>(foe.hits.front().age) / HitEffectT::kLength;
+    brush.Put(art_.spark, foe.position(), 0.5F + 0.6F * shown, {.degrees = PhaseOf(foe) * 30 + shown * 40});
+  };
+  for (const EnemyMove& enemy : field_.enemies) sparks(enemy);
+  for (const BossShot& shot : field_.bossShots) DrawInAir(brush, art_, shot);
+  if (const auto& boss = field_.boss) {
+    sparks(*boss);
+    for (const BossShot& orb : boss->ring) DrawInAir(brush, art_, orb);
+    DrawHealth(brush, *boss);
+    PointAt(brush, boss->position(), kHealth, "首领");
+    PointAt(brush, field_.zones.front().position(), kGreen, "出口");
+  } else if (game_.data.Level >= game_.BossStage()) {
+    PointAt(brush, field_.zones.front().position(), kRose, "挑战首领");
+  }
+  for (const Effect& effect : effects_) DrawEffect(brush, effect);
+}
+
+void FieldView::PointAt(Brush& brush, Vec2 target, Color color, std::string_view caption) {
+  if (brush.Sees(target, 0)) return;
+  constexpr Vec2 kClearOfHud{7.6F, 3.1F};
+  const Vec2 way = target - field_.player();
+  const Vec2 at = field_.player() + way / std::max(std::abs(way.x) / kClearOfHud.x, std::abs(way.y) / kClearOfHud.y);
+  brush.Put(art_.chevrons, at, 0.6F, {color, 0.8F + 0.2F * std::sin(time_ * 6), AngleOf(way) - 90});
+  brush.Print(caption_, caption, at - Vec2{0, 0.5F}, 0.85F);
+}
+
+void FieldView::DrawEffect(Brush& brush, const Effect& effect) {
+  using enum Happening::Kind;
+  const float t = effect.age / kEffectLength;
+  const float out = std::sqrt(t);
+  const Vec2 at = effect.cause.position;
+  switch (effect.cause.kind) {
+    case FoeHit:
+      brush.Print(damage_, RoundedText(effect.cause.amount, 1),
+                  at + Vec2{effect.mirror * (0.25F + 0.4F * out), 0.5F + 0.7F * out}, 3 * (1 - t));
+      break;
+    case FoeKilled:
+      brush.Put(art_.puff, at, 0.7F + 0.6F * out, {.alpha = 1 - out, .degrees = effect.mirror * 50 * t});
+      break;
+    case Dashed:
+      brush.Put(art_.puff, at, 1 + out, {kBlue, 1 - out});
+      brush.Put(art_.ring, at, 2.4F * out, {kBlue, 1 - t});
+      break;
+    case PlayerHit:
+      brush.Put(art_.claws, field_.player() + Vec2{0, 0.2F}, 1.2F + 0.3F * out,
+                {.alpha = 2 * (1 - 2 * t), .stretch = {effect.mirror, 1}});
+      break;
+    case GemCollected:
+      brush.Put(art_.ring, field_.player(), 1.1F * out, {kBlue, 0.7F * (1 - out)});
+      break;
+    case LevelUp:
+      brush.Put(art_.sigil, field_.player(), 4 * out, {kGold, 1 - t});
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace veyloran::minigame
