@@ -10,7 +10,8 @@ namespace veyloran::minigame {
 namespace {
 
 /// The weapons' sounds.
-constexpr std::array<std::string_view, kWeaponCount> AudioC{"arrow", "slash", "slash-heavy", "drum", "magic", "ice"};
+constexpr std::array<std::string_view, kWeaponCount> AudioC{"arrow", "slash", "slash-heavy",
+                                                            "drum",  "magic", "ice"};
 constexpr std::array<std::string_view, kSkillCount> kSkillSounds{"buff", "wind", "dark"};
 /// Seconds before the same sound plays again.
 constexpr double kSoundGap = 0.12;
@@ -76,8 +77,7 @@ MiniGameScene::MiniGameScene(Platform& platform, MainDate started)
       hud_(stage.root(), game_),
       panels_(stage.root(), game_),
       joystick_(stage.root().Get<Joystick>("joystick")) {
-  auto& tipLine = stage.root().Instantiate<ActiveFalse>("common/tip-line");
-  game_.tips.Connect([&tipLine](const std::string& tip) { tipLine.TipsUpdate(tip); });
+  game_.tips.Connect([this](const std::string& tip) { TipsInfor.TipsUpdate(tip); });
   stage.root().OnFrame([this](float seconds) { Frame(seconds); });
   Frame(0);
 }

@@ -6,6 +6,7 @@
 #include "minigame/view/field_view.h"
 #include "minigame/view/hud.h"
 #include "minigame/view/panels.h"
+#include "minigame/view/tips_fun.h"
 #include "platform/scene/scenes.h"
 
 namespace veyloran::minigame {
@@ -34,6 +35,7 @@ class MiniGameScene : public Scene {
   FieldView fieldView_;
   Hud hud_;
   Panels panels_;
+  TipsFun TipsInfor{stage.root()};
   Joystick& joystick_;
   std::map<std::string_view, double> soundedAt_;
 };

@@ -27,9 +27,10 @@ TEST(MiniGameCards, OffersNarrowToTheUncappedAsCardsAreTaken) {
   SavedGame game;
   std::set<std::string> uncapped{"乾坤扇伤害", "轩辕剑伤害", "盘古斧伤害", "东皇钟伤害", "水晶杖伤害",
                                  "昆仑镜伤害", "增肌",       "回春",       "增加经验"};
-  std::set<std::string> atFirst{"乾坤扇范围", "乾坤扇数量", "乾坤扇间隔", "乾坤扇弧度", "轩辕剑范围", "轩辕剑间隔",
-                                "盘古斧范围", "东皇钟范围", "水晶杖范围", "水晶杖数量", "昆仑镜范围", "紫金铃范围",
-                                "芭蕉扇击飞", "闪现距离",   "六菱甲范围", "加速",       "经验加速",   "经验范围"};
+  std::set<std::string> atFirst{"乾坤扇范围", "乾坤扇数量", "乾坤扇间隔", "乾坤扇弧度", "轩辕剑范围",
+                                "轩辕剑间隔", "盘古斧范围", "东皇钟范围", "水晶杖范围", "水晶杖数量",
+                                "昆仑镜范围", "紫金铃范围", "芭蕉扇击飞", "闪现距离",   "六菱甲范围",
+                                "加速",       "经验加速",   "经验范围"};
   atFirst.insert(uncapped.begin(), uncapped.end());
   EXPECT_EQ(NamesOnOffer(game), atFirst);
 

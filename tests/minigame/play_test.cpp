@@ -12,9 +12,7 @@ class MiniGamePlayer : public testing::Test {
  protected:
   MainSG& game() { return dynamic_cast<MiniGameScene&>(driver.game().platform().scenes.current()).game(); }
 
-  void StartFromLogin() {
-    ASSERT_TRUE(driver.Play("login\n click /mini-game\n wait-for 关卡"));
-  }
+  void StartFromLogin() { ASSERT_TRUE(driver.Play("login\n click /mini-game\n wait-for 关卡")); }
   /// Walks towards `goal` until `done`, taking cards and reviving on the way.
   void Play(const std::function<Vec2()>& goal, const std::function<bool()>& done) {
     constexpr Vec2 kThumb{-300, -100};
@@ -75,14 +73,21 @@ TEST_F(MiniGamePlayer, ClearsStagesBeatsABossDiesAndResumes) {
   Play(Zone(ObjectKind::AdvanceZone), [&] { return game().data.Level >= 20; });
   Play(Zone(ObjectKind::BossGate), [&] { return game().bossFight(); });
   EXPECT_EQ(driver.game().platform().audio.music(), "field-boss");
-  Play([&] { return game().field.boss->position() + Vec2{1.6F, 0}; }, [&] { return game().bossReward().has_value(); });
-  ASSERT_TRUE(driver.Play("wait 0.3\n click 领取奖励\n wait 0.3\n click 刷新\n expect-tip \"未开启 敬请期待\""));
+  Play(
+      [&] {
+        return game().field.boss->position() + Vec2{1.6F, 0};
+      },
+      [&] { return game().bossReward().has_value(); });
+  ASSERT_TRUE(
+      driver.Play("wait 0.3\n click 领取奖励\n wait 0.3\n click 刷新\n expect-tip \"未开启 敬请期待\""));
   Play(gems, [&] { return !game().paused(); });
   EXPECT_EQ(game().data.BossLevel, 1);
   EXPECT_EQ(driver.game().platform().audio.music(), "field");
 
   driver.Click("/AllArm/0");
-  const auto enemies = [&] { return game().field.enemies.empty() ? Vec2{} : game().field.enemies.front().position(); };
+  const auto enemies = [&] {
+    return game().field.enemies.empty() ? Vec2{} : game().field.enemies.front().position();
+  };
   Play(enemies, [&] { return game().deathPanel() && !game().cardPanel(); });
   const SavedGame died = game().data;
   driver.Restart();

@@ -26,9 +26,13 @@ class MiniGame : public testing::Test {
   }
   Field& field() { return game->field; }
   /// An enemy that stands still.
-  EnemyMove& Place(Vec2 at, float health = 1000) { return field().enemies.emplace_back(field().foeContacts, at, health, false); }
+  EnemyMove& Place(Vec2 at, float health = 1000) {
+    return field().enemies.emplace_back(field().foeContacts, at, health, false);
+  }
   void StandAt(Vec2 point) { field().MoveWorld(point * -kFieldUnit); }
-  void StandIn(ObjectKind zone) { StandAt(std::ranges::find(field().zones, zone, &SaveInfor::PropNum)->position()); }
+  void StandIn(ObjectKind zone) {
+    StandAt(std::ranges::find(field().zones, zone, &SaveInfor::PropNum)->position());
+  }
   int TakeCards() {
     int taken = 0;
     for (; game->cardPanel(); ++taken) {
@@ -80,7 +84,8 @@ TEST_F(MiniGame, PlaysTheSameAtAnyFrameRate) {
       game->steering = Direction(frame / framesASecond * 70.F);
       game->Advance(1.F / framesASecond);
     }
-    return std::tuple(SavedGame(data), field().now, field().world, field().enemies.front().position(), game->NowEnemyNum);
+    return std::tuple(SavedGame(data), field().now, field().world, field().enemies.front().position(),
+                      game->NowEnemyNum);
   };
   const auto at60 = play(60);
   EXPECT_GT(data.NowEX, 0);
@@ -153,8 +158,12 @@ TEST_F(MiniGame, EachWeaponHitsAsOftenAsItShould) {
     float nearDamage, farDamage;
   };
   // One shot at two enemies in a line. Of those that stay in an area, only the older takes its further hits.
-  for (const Case& shot : {Case{kFan, 200, 199, 1, 0}, {kFan, 200, 200, 1, 1}, {kDisc, 300, 0, 3, 3},
-                           {kStrike, 200, 0, 1, 0}, {kMirror, 200, 0, 5, 0}, {kMirror, 400, 0, 1, 5}}) {
+  for (const Case& shot : {Case{kFan, 200, 199, 1, 0},
+                           {kFan, 200, 200, 1, 1},
+                           {kDisc, 300, 0, 3, 3},
+                           {kStrike, 200, 0, 1, 0},
+                           {kMirror, 200, 0, 5, 0},
+                           {kMirror, 400, 0, 1, 5}}) {
     SavedGame saved = Armed(shot.weapon, {1, shot.range, 2, 100, 90});
     saved.Grade = shot.grade;
     StartQuiet(saved);
@@ -173,9 +182,11 @@ TEST_F(MiniGame, CrystalsFallRoundThePlayerAndBladesAndShieldSweepWhatTheyReach)
   StandAt({0, -5});
   Place({0, -4});
   game->Step();
-  EXPECT_EQ(std::ranges::count(field().shots, true, [](const Shot& shot) {
-              return Rect::Around({0, -5}, {4, 4}).Contains(shot.position);
-            }), 30);
+  EXPECT_EQ(std::ranges::count(field().shots, true,
+                               [](const Shot& shot) {
+                                 return Rect::Around({0, -5}, {4, 4}).Contains(shot.position);
+                               }),
+            30);
 
   SavedGame saved = Armed(kBlades, {1, 100, 2, 100, 0});
   saved.Hood = {0.25F, 120};
@@ -286,7 +297,8 @@ TEST_F(MiniGame, TheBossRewardOutlastsTheExitAndItsCardsKeepTheGamePaused) {
   ASSERT_TRUE(game->bossReward());
   game->BossInforDe();
   EXPECT_EQ(std::tuple(data.BossLevel, data.Awaken, data.MaxBlood, data.Grade), std::tuple(1, 1, 23.F, 44));
-  EXPECT_EQ(std::tuple(data.Arm[kFan][kDamage], data.Arm[kDisc][kDamage], data.Sill[kBell][kPower]), std::tuple(6.F, 0.F, 2.2F));
+  EXPECT_EQ(std::tuple(data.Arm[kFan][kDamage], data.Arm[kDisc][kDamage], data.Sill[kBell][kPower]),
+            std::tuple(6.F, 0.F, 2.2F));
   EXPECT_EQ(game->arms.blades().front().Hurt, 5.5F);
   Run(3);
   EXPECT_TRUE(field().enemies.empty());

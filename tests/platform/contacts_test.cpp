@@ -9,7 +9,8 @@ namespace {
 std::string Sensed(Contacts& contacts, ContactSensor& sensor, const ContactShape& area) {
   std::string sensed;
   for (const auto [body, phase] : contacts.Sense(sensor, area))
-    sensed += fmt::format("{}{}{}", sensed.empty() ? "" : " ", "ESL"[static_cast<int>(phase)], body->serial());
+    sensed +=
+        fmt::format("{}{}{}", sensed.empty() ? "" : " ", "ESL"[static_cast<int>(phase)], body -> serial());
   return sensed;
 }
 

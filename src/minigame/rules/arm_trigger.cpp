@@ -17,7 +17,8 @@ constexpr float kPerCent = 100;
 
 float ArmTrigger::Radius() const {
   if (game_.UseArm == kBlades) return 0;
-  return (game_.Arm[game_.UseArm][kRange] - (game_.UseArm == kDisc ? kDiscRangeMargin : kRangeMargin)) / kFieldUnit;
+  return (game_.Arm[game_.UseArm][kRange] - (game_.UseArm == kDisc ? kDiscRangeMargin : kRangeMargin)) /
+         kFieldUnit;
 }
 
 void ArmTrigger::Arm1Show() {
@@ -93,7 +94,8 @@ void ArmTrigger::Fire(Vec2 target) {
       place(ShotKind::Arm3, target);
       break;
     case kCrystals:
-      for (int i = 0; i < count; ++i) place(ShotKind::Arms4, origin + RandomOffset(field_.random, range, range));
+      for (int i = 0; i < count; ++i)
+        place(ShotKind::Arms4, origin + RandomOffset(field_.random, range, range));
       break;
     case kMirror:
       place(ShotKind::Arm5, target).scale = row[kRange] / kMirrorBaseRange;

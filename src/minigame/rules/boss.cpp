@@ -53,7 +53,8 @@ BossShot::BossShot(Contacts& contacts, BossKind bossKind, Vec2 from, Tick now)
 Vec2 BossShot::OffsetAt(Tick when) const {
   const float flown = std::max<Tick>(when - TimingOf(kind).warning, 0) * kStepSeconds;
   if (kind == BossKind::Ring) return course({kRingStart + kOrbSpeed * flown, 0});
-  if (kind == BossKind::SingleShots) return course({kSingleShotSpeed * flown, kSingleShotBend * flown * flown});
+  if (kind == BossKind::SingleShots)
+    return course({kSingleShotSpeed * flown, kSingleShotBend * flown * flown});
   return {};
 }
 
@@ -98,8 +99,10 @@ void Boss::Attack(Field& field, Random& random) {
     return;
   }
   nextAttack_ = field.now + (--attacksLeft_ == 0 ? kRestAfterSeries : series.gap);
-  if (kind == BossKind::Volleys) BossArm1(field, random);
-  else BossArm2(field, random);
+  if (kind == BossKind::Volleys)
+    BossArm1(field, random);
+  else
+    BossArm2(field, random);
 }
 
 void Boss::BossArm1(Field& field, Random& random) {

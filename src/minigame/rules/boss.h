@@ -14,8 +14,8 @@ inline constexpr int kBossKinds = 3;
 
 /// A shot of a boss. Each shows itself as a harmless warning first.
 ///
-/// An orb of the ring flies out from its boss again and again; a shot of a volley bursts where it was placed; a single
-/// shot flies off in a curve.
+/// An orb of the ring flies out from its boss again and again; a shot of a volley bursts where it was placed;
+/// a single shot flies off in a curve.
 struct BossShot : SaveInfor {
   struct Timing {
     float radius;

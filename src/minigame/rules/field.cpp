@@ -4,9 +4,9 @@ namespace veyloran::minigame {
 namespace {
 
 constexpr float kZoneRadius = 1.25F;
-constexpr Vec2 kAdvanceZone{5.6F, 0.6F};
-constexpr Vec2 kRetreatZone{-5.6F, 0.6F};
-constexpr Vec2 kGate{0, 6.4F};
+constexpr Vec2 kAdvanceZone{5.6F, 1.1F};
+constexpr Vec2 kRetreatZone{-5.6F, 1.1F};
+constexpr Vec2 kGate{0, 7};
 
 }  // namespace
 

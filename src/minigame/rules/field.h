@@ -11,7 +11,17 @@ namespace veyloran::minigame {
 
 /// Something that happened in a step, for the screen to show and sound.
 struct Happening {
-  enum class Kind { Fired, SkillUsed, Dashed, FoeHit, FoeKilled, PlayerHit, GemCollected, LevelUp, BossShotArmed };
+  enum class Kind {
+    Fired,
+    SkillUsed,
+    Dashed,
+    FoeHit,
+    FoeKilled,
+    PlayerHit,
+    GemCollected,
+    LevelUp,
+    BossShotArmed
+  };
 
   Kind kind;
   Vec2 position{};

@@ -33,7 +33,8 @@ std::vector<Group> GroupsOf(int file, SavedGame& game) {
              {&game.Level, one(game.NowBlood), one(game.MaxBlood), &game.Awaken, &game.BossLevel,
               one(game.PlayerSpeed), &game.UseArm}}};
   if (file == 1)
-    return {{"MainIn", {one(game.NowEX), one(game.MaxEX), &game.Grade, Floats(game.EXSpeed), &game.GradeNum}}};
+    return {
+        {"MainIn", {one(game.NowEX), one(game.MaxEX), &game.Grade, Floats(game.EXSpeed), &game.GradeNum}}};
   return {{"MainIn", rows(game.Arm)}, {"MainIn1", rows(game.Sill)}, {"MainIn2", {Floats(game.Hood)}, true}};
 }
 
@@ -109,14 +110,16 @@ XmlElement MainDate::Document(int file) {
   for (const Group& group : GroupsOf(file, *this)) {
     XmlElement& element = root.Append(group.name);
     for (size_t i = 0; i < group.values.size(); ++i)
-      (group.bare ? element : element.Append(fmt::format("NO{}", i))).text = cipher_.AesEn(Print(group.values[i]));
+      (group.bare ? element : element.Append(fmt::format("NO{}", i))).text =
+          cipher_.AesEn(Print(group.values[i]));
   }
   return root;
 }
 
 Result<> MainDate::MoveOldFilesAside() const {
   Path aside;
-  for (int number = 1; aside.empty() || Exists(aside); ++number) aside = StartPath / fmt::format("damaged-{}", number);
+  for (int number = 1; aside.empty() || Exists(aside); ++number)
+    aside = StartPath / fmt::format("damaged-{}", number);
   Result<> moved = CreateFolder(aside);
   for (int file = 0; file < kFiles && moved; ++file)
     if (Exists(MainPath(file))) moved = Rename(MainPath(file), aside / MainPath(file).filename());

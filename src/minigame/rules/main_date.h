@@ -9,13 +9,14 @@
 
 namespace veyloran::minigame {
 
-/// The mini-game's state and its three encrypted files. There is one set a device, whatever the slot or account.
+/// The mini-game's state and its three encrypted files. There is one set a device, whatever the slot or
+/// account.
 class MainDate : public SavedGame {
  public:
   MainDate(const Path& dataFolder, GeneralClass2 cipher);
 
-  /// Reads the save, or starts a new game and writes it. A save that is damaged or incomplete is first moved into a
-  /// folder "damaged-N" beside it.
+  /// Reads the save, or starts a new game and writes it. A save that is damaged or incomplete is first moved
+  /// into a folder "damaged-N" beside it.
   Result<> StartGame();
   /// Puts back the values of a new game.
   void OneGame() { static_cast<SavedGame&>(*this) = {}; }

@@ -130,7 +130,8 @@ void MainSG::ResurOver3() {
 
 void MainSG::ReceiveEX(float experience) {
   data.NowEX += data.EXSpeed[kGemBonus] + experience;
-  for (int passes = static_cast<int>(data.NowEX / data.MaxEX); passes > 0 && data.NowEX >= data.MaxEX; --passes) {
+  for (int passes = static_cast<int>(data.NowEX / data.MaxEX); passes > 0 && data.NowEX >= data.MaxEX;
+       --passes) {
     ++data.Grade;
     data.NowEX -= data.MaxEX;
     data.MaxEX += kExperienceGrowth;

@@ -20,8 +20,8 @@ struct BossReward {
   float bellDamage;
 };
 
-/// The mini-game's controller: the whole game, in fixed steps, with no screen. The same seed and the same input give
-/// the same run at any frame rate.
+/// The mini-game's controller: the whole game, in fixed steps, with no screen. The same seed and the same
+/// input give the same run at any frame rate.
 class MainSG {
  public:
   static constexpr int MaxCD = 85;      ///< seconds in a stage

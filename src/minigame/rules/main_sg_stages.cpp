@@ -1,5 +1,6 @@
 // Stages, their enemies, the zones and the boss fight.
 #include "minigame/rules/main_sg.h"
+#include "platform/base/text.h"
 
 namespace veyloran::minigame {
 namespace {
@@ -62,8 +63,8 @@ void MainSG::EnemyShow() {
   const SpawnBox& box = EnemySP[RandN.Next(static_cast<int>(EnemySP.size()))];
   const bool elite = RandN.Next(kEliteOdds) == 1;
   const Vec2 tenths{RandN.Next(box.fromX, box.toX), RandN.Next(box.fromY, box.toY)};
-  EnemyMove& enemy =
-      field.enemies.emplace_back(field.foeContacts, tenths / 10.F * box.signs, HealthOf(data.Level, elite), elite);
+  EnemyMove& enemy = field.enemies.emplace_back(field.foeContacts, tenths / 10.F * box.signs,
+                                                HealthOf(data.Level, elite), elite);
   enemy.Speed = EnemySpeed;
   enemy.look = NowEPicture();
   ++NowEnemyNum;
@@ -76,7 +77,8 @@ bool MainSG::EnemyData2(Foe& foe) {
     foe.Blood -= hit.Hurt;
     damage += hit.Hurt;
   }
-  if (std::erase_if(foe.hits, [](const HitEffectT& hit) { return hit.age >= HitEffectT::kLength; }) == 0) return false;
+  if (std::erase_if(foe.hits, [](const HitEffectT& hit) { return hit.age >= HitEffectT::kLength; }) == 0)
+    return false;
   field.happenings.push_back({Happening::Kind::FoeHit, foe.position(), damage});
   if (foe.Blood > 0) return false;
   field.happenings.push_back({Happening::Kind::FoeKilled, foe.position()});
@@ -117,8 +119,8 @@ void MainSG::BossInforShow() {
   NeedSuspend();
   bossFight_ = true;
   field.LayZones(true);
-  field.boss.emplace(field, static_cast<BossKind>(data.BossLevel % kBossKinds), (data.BossLevel + 1) * kHealthABoss,
-                     RandN.Bits());
+  field.boss.emplace(field, static_cast<BossKind>(data.BossLevel % kBossKinds),
+                     (data.BossLevel + 1) * kHealthABoss, RandN.Bits());
   NowEnemyNum = MaxEnemyNum = 1;
   ResurOver3();
 }

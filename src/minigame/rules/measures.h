@@ -37,7 +37,8 @@ inline Vec2 StepTowards(Vec2 from, Vec2 to, float speed) {
 /// The direction from `to` back to `from`, in degrees; 0 when they are one point.
 inline float angle_360(Vec2 from, Vec2 to) { return from == to ? 0 : AngleOf(from - to); }
 
-/// The point `distance` from `start`, against `angle`: with `angle_360(from, to)`, the way from `from` to `to`.
+/// The point `distance` from `start`, against `angle`: with `angle_360(from, to)`, the way from `from` to
+/// `to`.
 inline Vec2 GetEndPointByTrigonometric(float angle, Vec2 start, float distance) {
   return start - Direction(angle) * distance;
 }

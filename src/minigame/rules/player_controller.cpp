@@ -17,7 +17,8 @@ bool IsZone(ObjectKind kind) {
 void PlayerController::Step() {
   Field& field = MainFun.field;
   EXTrigger();
-  // What hurts is heard first: anything that stays in contact moves `BloodD` on, so a zone would shelter for ever.
+  // What hurts is heard first: anything that stays in contact moves `BloodD` on, so a zone would shelter for
+  // ever.
   Hear(field.foeContacts, foes_);
   Hear(field.bossShotContacts, bossShots_);
   Hear(field.zoneContacts, zones_);
@@ -26,12 +27,14 @@ void PlayerController::Step() {
 
 void PlayerController::EXTrigger() {
   Field& field = MainFun.field;
-  for (const auto [gem, phase] : field.gemContacts.Sense(pickUp_, ContactShape::Circle(field.player(), MainFun.EXRange())))
+  for (const auto [gem, phase] :
+       field.gemContacts.Sense(pickUp_, ContactShape::Circle(field.player(), MainFun.EXRange())))
     if (phase == Contact::Phase::Enter) static_cast<EXMove&>(*gem).PropNum = ObjectKind::FlyingGem;
 }
 
 void PlayerController::Hear(Contacts& contacts, ContactSensor& sensor) {
-  for (const auto [body, phase] : contacts.Sense(sensor, ContactShape::Circle(MainFun.field.player(), kRadius))) {
+  for (const auto [body, phase] :
+       contacts.Sense(sensor, ContactShape::Circle(MainFun.field.player(), kRadius))) {
     auto& object = static_cast<SaveInfor&>(*body);
     if (phase == Contact::Phase::Leave) {
       if (IsZone(object.PropNum)) MainFun.TimeIL1();

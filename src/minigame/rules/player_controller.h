@@ -6,7 +6,8 @@ namespace veyloran::minigame {
 
 class MainSG;
 
-/// The player's body: it takes hits, collects the gems that fly to it and reports the zones it enters and leaves.
+/// The player's body: it takes hits, collects the gems that fly to it and reports the zones it enters and
+/// leaves.
 class PlayerController {
  public:
   static constexpr float kRadius = 0.25F;

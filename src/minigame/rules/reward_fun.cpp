@@ -147,9 +147,12 @@ Card RewardFun::SwitchRwardT2() {
 }
 
 void RewardFun::RewardSwitch0(const Card& card) {
-  if (card.type == Card::Type::Weapon) ReceiveRwardT0(card);
-  else if (card.type == Card::Type::Skill) ReceiveRwardT1(card);
-  else ReceiveRwardT2(card);
+  if (card.type == Card::Type::Weapon)
+    ReceiveRwardT0(card);
+  else if (card.type == Card::Type::Skill)
+    ReceiveRwardT1(card);
+  else
+    ReceiveRwardT2(card);
 }
 
 void RewardFun::ReceiveRwardT0(const Card& card) {
@@ -164,7 +167,8 @@ void RewardFun::ReceiveRwardT1(const Card& card) {
 
 void RewardFun::ReceiveRwardT2(const Card& card) {
   auto& [gemSpeed, pickUpRadius, gemBonus] = game_.EXSpeed;
-  const std::array byBuff{&game_.MaxBlood, &game_.NowBlood, &game_.PlayerSpeed, &gemSpeed, &pickUpRadius, &gemBonus};
+  const std::array byBuff{&game_.MaxBlood, &game_.NowBlood, &game_.PlayerSpeed,
+                          &gemSpeed,       &pickUpRadius,   &gemBonus};
   *byBuff[card.kind] += card.step;
   game_.NowBlood = std::min(game_.NowBlood, game_.MaxBlood);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "minigame/rules/saved_game.h"
 #include "platform/base/random.h"
@@ -9,7 +10,8 @@
 namespace veyloran::minigame {
 
 /// The weapons' names.
-inline constexpr std::array<std::string_view, kWeaponCount> NeedC1{"乾坤扇", "轩辕剑", "盘古斧", "东皇钟", "水晶杖", "昆仑镜"};
+inline constexpr std::array<std::string_view, kWeaponCount> NeedC1{"乾坤扇", "轩辕剑", "盘古斧",
+                                                                   "东皇钟", "水晶杖", "昆仑镜"};
 /// The names of a weapon's columns.
 inline constexpr std::array<std::string_view, 5> NeedC0{"伤害", "范围", "数量", "间隔", "弧度"};
 

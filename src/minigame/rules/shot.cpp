@@ -47,7 +47,8 @@ const Shot::Traits& Shot::traits() const { return kTraits[static_cast<int>(kind)
 
 ContactShape Shot::Area() const {
   const Vec2 size = traits().size * scale;
-  return size.y == 0 ? ContactShape::Circle(position, size.x / 2) : ContactShape::Box(position, size, rotation);
+  return size.y == 0 ? ContactShape::Circle(position, size.x / 2)
+                     : ContactShape::Box(position, size, rotation);
 }
 
 bool Shot::Step(Field& field) {

@@ -11,14 +11,18 @@ void SkillBar::Use(int skill) {
   if (SecondsLeft(skill) > 0) return;
   const Row& row = game_.Sill[skill];
   field_.happenings.push_back({Happening::Kind::SkillUsed, field_.player(), 0, skill});
-  if (skill == kBell) PlayerSkill0(row);
-  else if (skill == kGust) PlayerSkill1(row);
-  else PlayerSkill2(row);
+  if (skill == kBell)
+    PlayerSkill0(row);
+  else if (skill == kGust)
+    PlayerSkill1(row);
+  else
+    PlayerSkill2(row);
   cooldowns_[skill].Times = static_cast<int>(row[kCooldown]);
 }
 
 void SkillBar::PlayerSkill0(const Row& row) {
-  field_.shots.push_back({ShotKind::SkillPTrigger0, field_.player(), row[kPower], row[kSize] / kBellBaseSize});
+  field_.shots.push_back(
+      {ShotKind::SkillPTrigger0, field_.player(), row[kPower], row[kSize] / kBellBaseSize});
 }
 
 void SkillBar::PlayerSkill1(const Row& row) {
@@ -27,7 +31,8 @@ void SkillBar::PlayerSkill1(const Row& row) {
 
 void SkillBar::PlayerSkill2(const Row& row) {
   field_.happenings.push_back({Happening::Kind::Dashed, field_.player()});
-  field_.MoveWorld(GetEndPointByTrigonometric(angle_360(field_.OldPosi, field_.world), field_.world, row[kSize]));
+  field_.MoveWorld(
+      GetEndPointByTrigonometric(angle_360(field_.OldPosi, field_.world), field_.world, row[kSize]));
   field_.happenings.push_back({Happening::Kind::Dashed, field_.player()});
 }
 

@@ -9,7 +9,9 @@ FieldArt::FieldArt(const Assets& assets) : assets_(assets) {
   for (int look = 0; look < EnemyMove::kLooks; ++look) AllEnemy[look] = Get(fmt::format("enemy-{}", look));
 }
 
-const Picture* FieldArt::Get(std::string_view name) const { return assets_.GetPicture(fmt::format("minigame/{}", name)); }
+const Picture* FieldArt::Get(std::string_view name) const {
+  return assets_.GetPicture(fmt::format("minigame/{}", name));
+}
 
 Paint Brush::At(Vec2 at, float degrees, Vec2 scale, float alpha) const {
   Paint paint = paint_;
@@ -22,7 +24,8 @@ void Brush::Put(const Picture* picture, Vec2 at, float width, const Stroke& stro
   if (picture == nullptr || width <= 0 || !Sees(at, width)) return;
   Paint paint = At(at, stroke.degrees, stroke.stretch, stroke.alpha);
   paint.additive = stroke.additive;
-  list_.Draw(paint, *picture, Rect::Around({}, picture->size * (width * kFieldUnit / picture->size.x)), stroke.color);
+  list_.Draw(paint, *picture, Rect::Around({}, picture->size * (width * kFieldUnit / picture->size.x)),
+             stroke.color);
 }
 
 void Brush::Fill(const Rect& area, Color color) {

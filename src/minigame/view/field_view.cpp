@@ -21,6 +21,7 @@ constexpr Color kGreen = Color::Rgb(0x98f878);
 constexpr Color kBlue = Color::Rgb(0x78d0ff);
 constexpr Color kRose = Color::Rgb(0xff78a8);
 
+constexpr float kBossScale = 0.6F;
 constexpr float kFlinch = 0.4F;
 constexpr float kEffectLength = 0.6F;
 /// More would hide the fight.
@@ -61,8 +62,10 @@ FieldView::FieldView(Node& parent, const MainSG& game)
 void FieldView::Show(const Happening& happening) {
   using enum Happening::Kind;
   if (happening.kind == Fired || happening.kind == SkillUsed || happening.kind == BossShotArmed) return;
-  if (happening.kind == PlayerHit) hurtFor_ = kFlinch;
-  else if (effects_.size() >= kMostEffects) return;
+  if (happening.kind == PlayerHit)
+    hurtFor_ = kFlinch;
+  else if (effects_.size() >= kMostEffects)
+    return;
   effects_.push_back({happening, RandomSign(view_.stage().random())});
 }
 
@@ -93,7 +96,9 @@ void FieldView::PosePlayer() {
     figure.Get("face-hurt").pose.blend = hurtFor_ > 0 || game_.deathPanel() ? 1 : 0;
   }
   const int weapon = game_.data.UseArm;
-  view_.Get<Image>("LeadT/weapon").SetPicture(fmt::format("minigame/weapon-{}", weapon)).SetActive(weapon != kBlades);
+  view_.Get<Image>("LeadT/weapon")
+      .SetPicture(fmt::format("minigame/weapon-{}", weapon))
+      .SetActive(weapon != kBlades);
 }
 
 void FieldView::PoseBoss() {
@@ -101,10 +106,15 @@ void FieldView::PoseBoss() {
   if (!field_.boss) return;
   const Boss& boss = *field_.boss;
   auto& figure = holder.Get<Figure>("model");
-  if (std::exchange(bossShown_, boss.kind) != boss.kind) figure.Load(kBossFigures[static_cast<int>(boss.kind)]);
+  if (std::exchange(bossShown_, boss.kind) != boss.kind) {
+    figure.Load(kBossFigures[static_cast<int>(boss.kind)]);
+    figure.SetScale(kBossScale / figure.bulk());
+  }
   const Vec2 at = boss.position() * kFieldUnit;
   if (figure.childCount() > 0) Stride(figure, at == holder.position() ? 0 : 14 * std::sin(time_ * 8));
-  holder.SetPosition(at).SetScale({boss.facesLeft ? -1 : 1, 1}).SetTint(boss.hits.empty() ? Color{} : Color::Rgb(0xffd0c0));
+  holder.SetPosition(at)
+      .SetScale({boss.facesLeft ? -1 : 1, 1})
+      .SetTint(boss.hits.empty() ? Color{} : Color::Rgb(0xffd0c0));
 }
 
 void FieldView::DrawGround(Brush& brush) {
@@ -120,7 +130,8 @@ void FieldView::DrawGround(Brush& brush) {
   }
   for (const EXMove& gem : field_.gems) {
     const bool fading = !gem.flying() && gem.NeedD - field_.now < kGemBlinksFor;
-    brush.Put(art_.gem, gem.position() + Vec2{0, 0.04F * std::sin(time_ * 4 + PhaseOf(gem))}, gem.elite ? 0.8F : 0.6F,
+    brush.Put(art_.gem, gem.position() + Vec2{0, 0.04F * std::sin(time_ * 4 + PhaseOf(gem))},
+              gem.elite ? 0.8F : 0.6F,
               {gem.elite ? kEliteGemTint : Color{}, fading ? 0.6F + 0.4F * std::sin(time_ * 18) : 1});
   }
   DrawEnemies(brush);
@@ -133,8 +144,11 @@ void FieldView::DrawZone(Brush& brush, const SaveInfor& zone) {
   const bool exit = zone.PropNum == ObjectKind::BossExit;
   const Color color = advances ? kGold : !gate ? kBlue : exit ? kGreen : kRose;
   brush.Put(art_.sigil, at, zone.radius() * 2, {color, 0.85F, time_ * 12});
-  if (gate) brush.Put(art_.gate, at + Vec2{0, 1.1F}, 3.9F);
-  else brush.Put(art_.chevrons, at + Vec2{0, 0.06F * std::sin(time_ * 3)}, 1.1F, {color, 1, advances ? 0.F : 180.F});
+  if (gate)
+    brush.Put(art_.gate, at + Vec2{0, 1.1F}, 3.9F);
+  else
+    brush.Put(art_.chevrons, at + Vec2{0, 0.06F * std::sin(time_ * 3)}, 1.1F,
+              {color, 1, advances ? 0.F : 180.F});
   const std::string caption = advances ? "关卡 +3"
                               : !gate  ? "关卡 -1"
                               : exit   ? "离开首领战"
@@ -149,8 +163,8 @@ void FieldView::DrawRanges(Brush& brush) {
   const Vec2 feet = player - Vec2{0, 0.45F};
   brush.Put(art_.dot, feet, 0.8F, {kInk, 0.35F, 0, {1, 0.32F}});
   if (game_.data.Awaken == 0) return;
-  brush.Put(art_.sigil, player + Vec2{0, 0.35F}, 1.6F, {kGold, 0.7F, time_ * 30, {1, 1}, true});
-  brush.Put(art_.ring, feet, 1.2F + 0.15F * std::sin(time_ * 4), {kGold, 1, 0, {1, 0.35F}, true});
+  brush.Put(art_.sigil, player + Vec2{0, 0.35F}, 1.6F, {kGold, 0.8F, time_ * 30});
+  brush.Put(art_.ring, feet, 1.2F + 0.15F * std::sin(time_ * 4), {kGold, 1, 0, {1, 0.35F}});
 }
 
 void FieldView::DrawEnemies(Brush& brush) {
@@ -160,7 +174,8 @@ void FieldView::DrawEnemies(Brush& brush) {
   std::ranges::stable_sort(seen, std::greater(), [](const EnemyMove* enemy) { return enemy->position().y; });
 
   for (const EnemyMove* enemy : seen)
-    brush.Put(art_.dot, enemy->position() - Vec2{0, enemy->radius() * 1.1F}, 0.75F, {kInk, 0.3F, 0, {1, 0.3F}});
+    brush.Put(art_.dot, enemy->position() - Vec2{0, enemy->radius() * 1.1F}, 0.75F,
+              {kInk, 0.3F, 0, {1, 0.3F}});
   for (const EnemyMove* enemy : seen) {
     const bool frozen = field_.now < enemy->NeedT;
     const float hop = frozen ? 0 : std::sin(time_ * 9 + PhaseOf(*enemy));
@@ -180,12 +195,13 @@ void FieldView::DrawEnemies(Brush& brush) {
 }
 
 void FieldView::DrawHealth(Brush& brush, const Foe& foe) {
-  const Vec2 at = foe.position() + Vec2{0, foe.isBoss ? 2 : 0.6F};
+  const Vec2 at = foe.position() + Vec2{0, foe.isBoss ? 2.2F : 0.6F};
   Rect bar = Rect::Around(at, foe.isBoss ? Vec2{2.8F, 0.28F} : Vec2{0.66F, 0.07F});
   brush.Fill(bar.Grown(foe.isBoss ? 0.04F : 0.02F), kInk);
   bar.max.x = bar.min.x + bar.size().x * foe.Blood / foe.MaxBlood;
   brush.Fill(bar, kHealth);
-  const std::string left = foe.Blood == foe.MaxBlood ? ShownText(foe.Blood) : fmt::format("{:.1f}", foe.Blood);
+  const std::string left =
+      foe.Blood == foe.MaxBlood ? ShownText(foe.Blood) : fmt::format("{:.1f}", foe.Blood);
   brush.Print(foe.isBoss ? bossHealth_ : health_, left + " / " + ShownText(foe.MaxBlood),
               foe.isBoss ? at : at + Vec2{0, 0.16F});
 }
@@ -216,7 +232,8 @@ void FieldView::PointAt(Brush& brush, Vec2 target, Color color, std::string_view
   if (brush.Sees(target, 0)) return;
   constexpr Vec2 kClearOfHud{7.6F, 3.1F};
   const Vec2 way = target - field_.player();
-  const Vec2 at = field_.player() + way / std::max(std::abs(way.x) / kClearOfHud.x, std::abs(way.y) / kClearOfHud.y);
+  const Vec2 at =
+      field_.player() + way / std::max(std::abs(way.x) / kClearOfHud.x, std::abs(way.y) / kClearOfHud.y);
   brush.Put(art_.chevrons, at, 0.6F, {color, 0.8F + 0.2F * std::sin(time_ * 6), AngleOf(way) - 90});
   brush.Print(caption_, caption, at - Vec2{0, 0.5F}, 0.85F);
 }

@@ -26,7 +26,8 @@ Hud::Hud(Node& parent, MainSG& game) : game_(game), view_(parent.Instantiate("mi
     key.Get<Image>("icon").SetPicture(fmt::format("minigame/skill-{}", skill));
     key.OnClick([this, skill] { game_.skills.Use(skill); });
   }
-  for (const std::string_view column : NeedC0) view_.Get("weapon-data/rows").AddItem().Write("caption", column);
+  for (const std::string_view column : NeedC0)
+    view_.Get("weapon-data/rows").AddItem().Write("caption", column);
   view_.Bind("weapon-data-key", [this] { game_.ArmDateShow(); });
   view_.Bind("GradeThan", [this] { game_.RewardInforShow(); });
 }
@@ -57,11 +58,14 @@ void Hud::EXTextShow() {
 
 void Hud::EnemyTextShow() {
   view_.Write("enemies", fmt::format("{} / {}", game_.NowEnemyNum, game_.MaxEnemyNum));
-  view_.Get<Image>("enemy-look").SetPicture(game_.bossFight() ? "icons/boss" : fmt::format("minigame/enemy-{}", game_.NowEPicture()));
+  view_.Get<Image>("enemy-look")
+      .SetPicture(game_.bossFight() ? "icons/boss" : fmt::format("minigame/enemy-{}", game_.NowEPicture()));
 }
 
 void Hud::GradeThan100() {
-  view_.Get("GradeThan").SetActive(game_.data.GradeNum > 0 && !game_.cardPanel()).Write("count", game_.data.GradeNum);
+  view_.Get("GradeThan")
+      .SetActive(game_.data.GradeNum > 0 && !game_.cardPanel())
+      .Write("count", game_.data.GradeNum);
 }
 
 void Hud::AllArmButton() {

@@ -6,7 +6,8 @@
 
 namespace veyloran::minigame {
 
-/// `<joystick/>`: its child "base" appears where the pointer is pressed, and the "knob" in it follows the pointer.
+/// `<joystick/>`: its child "base" appears where the pointer is pressed, and the "knob" in it follows the
+/// pointer.
 class Joystick : public Control {
  public:
   /// How far the knob travels.

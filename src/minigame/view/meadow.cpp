@@ -8,6 +8,7 @@ constexpr float kPlazaWidth = 7;
 constexpr float kPropSpacing = 2.4F;
 constexpr int kPostsASide = 14;
 constexpr Color kWoodsShade = Color::Rgb(0x1c1448, 110);
+constexpr Color kDusk = Color::Rgb(0x9088c0);
 constexpr Color kRope = Color::Rgb(0xd8a848);
 
 Rect Fence() { return Rect::Around({}, kWorldReach / kFieldUnit * 2.F).Grown(0.55F); }
@@ -32,13 +33,16 @@ Meadow::Meadow(const FieldArt& art) : art_(art) {
     for (float x = all.min.x; x < all.max.x; x += kPropSpacing) {
       const Vec2 at{x + random.Range(-0.9F, 0.9F), y + random.Range(-0.9F, 0.9F)};
       const float scale = random.Range(0.8F, 1.15F) * RandomSign(random);
-      if (!fence.Grown(1.5F).Contains(at)) standing_.push_back({art.trees[random.Next(2)], at, scale});
-      else if (Length(at) > kPlazaWidth * 0.62F) plants_.push_back({art.plants[random.Weighted(std::array{3, 2, 1})], at, scale});
+      if (!fence.Grown(1.5F).Contains(at))
+        standing_.push_back({art.trees[random.Next(2)], at, scale, kDusk});
+      else if (Length(at) > kPlazaWidth * 0.62F)
+        plants_.push_back({art.plants[random.Weighted(std::array{3, 2, 1})], at, scale});
     }
   }
   for (int i = 0; i <= kPostsASide; ++i) {
     const Vec2 along = Lerp(fence.min, fence.max, static_cast<float>(i) / kPostsASide);
-    for (const Vec2 at : {Vec2{along.x, fence.min.y}, {along.x, fence.max.y}, {fence.min.x, along.y}, {fence.max.x, along.y}})
+    for (const Vec2 at :
+         {Vec2{along.x, fence.min.y}, {along.x, fence.max.y}, {fence.min.x, along.y}, {fence.max.x, along.y}})
       standing_.push_back({art.post, at, 1});
   }
   std::ranges::stable_sort(standing_, std::greater(), [](const Prop& prop) { return prop.at.y; });
@@ -57,8 +61,10 @@ void Meadow::Draw(Brush& brush) const {
 }
 
 void Meadow::DrawProps(Brush& brush, const std::vector<Prop>& props) {
-  for (const auto& [picture, at, scale] : props)
-    if (picture != nullptr) brush.Put(picture, at, picture->size.x / kFieldUnit, {.stretch = {scale, std::abs(scale)}});
+  for (const auto& [picture, at, scale, tint] : props)
+    if (picture != nullptr)
+      brush.Put(picture, at, picture->size.x / kFieldUnit,
+                {.color = tint, .stretch = {scale, std::abs(scale)}});
 }
 
 }  // namespace veyloran::minigame

@@ -15,6 +15,7 @@ class Meadow {
     const Picture* picture;
     Vec2 at;
     float scale;  ///< negative mirrors
+    Color tint{};
   };
   static void DrawProps(Brush& brush, const std::vector<Prop>& props);
 

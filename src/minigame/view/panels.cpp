@@ -14,7 +14,7 @@ struct CardLook {
 /// By `Card::Type`.
 constexpr std::array<CardLook, 3> kCardLooks{{{"武器", "weapon"}, {"技能", "skill"}, {"增益", "buff"}}};
 
-constexpr float kChosenScale = 1.05F;
+constexpr float kChosenLift = 12;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void Panels::SwitchShow() {
     const bool chosen = game_.ReceiveR == index;
     auto& face = row.Child<Button>(index);
     face.SetPicture(fmt::format("minigame/card-{}", type));
-    face.pose.scale = Vec2(chosen ? kChosenScale : 1);
+    face.pose.move.y = chosen ? kChosenLift : 0;
     face.Get<Image>("icon").SetPicture(fmt::format("minigame/{}-{}", kCardLooks[type].icons, card.kind));
     face.Write("type", kCardLooks[type].caption);
     face.Write("name", card.NameR);

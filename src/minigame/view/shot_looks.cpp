@@ -60,10 +60,12 @@ void DrawInAir(Brush& brush, const FieldArt& art, const Shot& shot) {
       break;
     }
     case ShotKind::SkillPTrigger0:
-      brush.Put(art.bell, shot.position + Vec2{0, 1.6F}, 0.9F, {.alpha = Presence(shot), .degrees = 22 * std::sin(seconds * 12)});
+      brush.Put(art.bell, shot.position + Vec2{0, 1.6F}, 0.9F,
+                {.alpha = Presence(shot), .degrees = 22 * std::sin(seconds * 12)});
       break;
     case ShotKind::SkillPTrigger1:
-      brush.Put(art.gust, shot.position, width * Share(shot.age + 4, kFade), {.alpha = Presence(shot), .degrees = seconds * 500});
+      brush.Put(art.gust, shot.position, width * Share(shot.age + 4, kFade),
+                {.alpha = Presence(shot), .degrees = seconds * 500});
       break;
     default:
       break;

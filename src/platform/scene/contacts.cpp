@@ -26,8 +26,10 @@ class PlacedShape {
  public:
   explicit PlacedShape(const ContactShape& shape)
       : round_(shape.round), place_(ToBox2d(shape.centre), b2Rot(shape.degrees * b2_pi / 180)) {
-    if (round_) circle_.m_radius = shape.reach.x;
-    else box_.SetAsBox(shape.reach.x, shape.reach.y);
+    if (round_)
+      circle_.m_radius = shape.reach.x;
+    else
+      box_.SetAsBox(shape.reach.x, shape.reach.y);
   }
   bool Overlaps(const PlacedShape& other) const {
     return b2TestOverlap(outline(), 0, other.outline(), 0, place_, other.place_);

@@ -14,7 +14,9 @@ class ContactBody;
 /// A circle, or a box turned about its centre. Contacts work best in units in which shapes measure 0.1 to 10.
 struct ContactShape {
   static ContactShape Circle(Vec2 centre, float radius) { return {centre, {radius, radius}, 0, true}; }
-  static ContactShape Box(Vec2 centre, Vec2 size, float degrees = 0) { return {centre, size / 2.F, degrees, false}; }
+  static ContactShape Box(Vec2 centre, Vec2 size, float degrees = 0) {
+    return {centre, size / 2.F, degrees, false};
+  }
 
   Vec2 centre{};
   Vec2 reach{};  ///< half its size
@@ -48,7 +50,8 @@ class Contacts {
   ~Contacts();
 
   /// The bodies that have left `area` since the sensor's last call, then those in it, oldest first. A body
-  /// placed inside enters; one that has been destroyed reports nothing more. The list holds until the next call.
+  /// placed inside enters; one that has been destroyed reports nothing more. The list holds until the next
+  /// call.
   std::span<const Contact> Sense(ContactSensor& sensor, const ContactShape& area);
   /// The body in `area` whose centre is nearest to the area's, or null.
   ContactBody* Nearest(const ContactShape& area);
