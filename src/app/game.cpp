@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/main_scene.h"
 #include "login/login_function.h"
 #include "minigame/mini_game_scene.h"
 #include "platform/base/log.h"
@@ -100,7 +101,7 @@ std::unique_ptr<Scene> Game::MakeScene(SceneId id) {
       return std::make_unique<login::LoginFunction>(platform_, record_);
 
     case SceneId::Main2:
-      break;
+      return std::make_unique<MainScene>(platform_, record_);
 
     case SceneId::Main3:
       return minigame::MiniGameScene::Make(platform_);

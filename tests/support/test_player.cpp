@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "drive/commands.h"
 #include "platform/base/settings.h"
-#include "platform/base/text.h"
-#include "record/save/record_string.h"
 #include "record/save/slot_loader.h"
 
 namespace veyloran {
@@ -13,21 +12,6 @@ namespace {
 
 void Require(const Result<>& result) {
   if (!result) throw std::runtime_error(result.error());
-}
-
-/// The section, group and field in which two record strings first differ, with both values.
-std::string FirstDifference(std::string_view memory, std::string_view disk) {
-  std::string place;
-  for (const auto& [level, separator] : {std::pair{"section", "￥"}, {"group", "$"}, {"field", "&"}}) {
-    const auto inMemory = Split(memory, separator);
-    const auto onDisk = Split(disk, separator);
-    const auto [ours, theirs] = std::ranges::mismatch(inMemory, onDisk);
-    if (ours == inMemory.end() || theirs == onDisk.end()) break;
-    place += fmt::format("{} {} ", level, ours - inMemory.begin());
-    memory = *ours;
-    disk = *theirs;
-  }
-  return fmt::format("{}of the record string is \"{}\" in memory but \"{}\" on disk", place, memory, disk);
 }
 
 }  // namespace
@@ -65,10 +49,8 @@ MainDataSave TestPlayer::Reloaded() const {
 }
 
 testing::AssertionResult TestPlayer::IsSaved() const {
-  MainDataSave loaded = Reloaded();
-  loaded.SRDays = data.SRDays;  // Never read back: the loader works it out from the clock.
-  if (loaded.Saved() == data.Saved()) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << FirstDifference(RecordString(data), RecordString(loaded));
+  const auto same = drive::CompareWithSlot(data, slot, clock.Now());
+  return same ? testing::AssertionSuccess() : testing::AssertionFailure() << same.error();
 }
 
 }  // namespace veyloran

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "record/save/slot_folder.h"
 
 namespace veyloran::drive {
 
@@ -18,11 +19,17 @@ struct Command {
 
 /// The pointer, time and what the screen shows.
 std::vector<Command> ScreenCommands();
+/// The main scene and its record.
+std::vector<Command> GameCommands();
 /// From the first screen into a slot.
 std::vector<Command> LoginCommands();
 
 /// Carries out a command given as its name and arguments.
 void RunCommand(Driver& driver, const Arguments& words);
+
+/// Whether the slot's files load to `record`; if not, names the first difference.
+Result<> CompareWithSlot(const MainDataSave& record, const SlotFolder& slot, DateTime now);
+void ExpectSaved(Driver& driver);
 
 // An argument as a value, or else a `Failure`.
 double NumberOf(const std::string& word);

@@ -76,7 +76,7 @@ Node* Node::Find(std::string_view path) const {
       if (child->name_ == path) return child.get();
     }
     for (const auto& child : current->children_) {
-      if (!child->children_.empty()) waiting.push_back(child.get());
+      if (!child->children_.empty() && !child->sealed_) waiting.push_back(child.get());
     }
     if (next == waiting.size()) return nullptr;
   }
@@ -112,14 +112,21 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   return *children_.back();
 }
 
+std::unique_ptr<Node> Node::Detach() {
+  auto& siblings = parent_->children_;
+  const auto own = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+  std::unique_ptr<Node> self = std::move(*own);
+  siblings.erase(own);
+  std::exchange(parent_, nullptr)->ChildrenChanged();
+  return self;
+}
+
+void Node::MoveTo(Node& parent) { parent.Adopt(Detach()); }
+
 void Node::Destroy() {
   if (destroyed_) return;
   Retire();
-  auto& siblings = parent_->children_;
-  const auto own = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
-  stage_.Bury(std::move(*own));
-  siblings.erase(own);
-  std::exchange(parent_, nullptr)->ChildrenChanged();
+  stage_.Bury(Detach());
 }
 
 void Node::Clear() {

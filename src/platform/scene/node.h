@@ -115,6 +115,8 @@ class Node {
     return static_cast<T&>(Adopt(std::make_unique<T>(stage_)));
   }
   Node& Adopt(std::unique_ptr<Node> child);
+  /// Becomes the last child of another node.
+  void MoveTo(Node& parent);
   /// Leaves the tree and cancels its calls at once; references to it hold until the end of the frame.
   void Destroy();
   /// Destroys every child.
@@ -213,6 +215,7 @@ class Node {
   Node& Require(std::string_view path) const;
   Node& Build(std::string_view layout);
   Node& BuildItem(std::string_view templateName);
+  std::unique_ptr<Node> Detach();
   void Retire();
   Transform ToParent() const;
   Rect BoundsInParent() const;
@@ -238,6 +241,7 @@ class Node {
   bool active_ = true;
   bool grey_ = false;
   bool additive_ = false;
+  bool sealed_ = false;  ///< searches from above do not look inside it
   bool destroyed_ = false;
   mutable bool arranged_ = false;
   mutable Rect content_;

@@ -42,6 +42,8 @@ bool Node::Set(const LayoutAttribute& attribute) {
     SetOrder(attribute.Whole());
   else if (attribute == "block")
     blocks_ = attribute.Flag();
+  else if (attribute == "sealed")
+    sealed_ = attribute.Flag();
   else if (attribute == "mask")
     mask_ = static_cast<Mask>(attribute.Choice({"none", "box", "round"}));
   else if (attribute == "lifetime")

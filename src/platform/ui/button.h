@@ -30,6 +30,7 @@ class Button : public Control {
   void Released(bool clicked) override;
 
  protected:
+  bool bound() const { return !clicked_.empty(); }
   virtual void Clicked() { clicked_(); }
   void DrawSelf(DrawList& list, const Paint& paint) override;
   bool Catches(Vec2 point) const override;

@@ -1,0 +1,36 @@
+#include "app/main_scene.h"
+#include "battle/formation/formation_panel.h"
+#include "hub/home/entry_menu.h"
+#include "hub/home/main_function.h"
+#include "pve/pagoda/pagoda_panel.h"
+#include "pve/secret_realm/secret_realm_panel.h"
+
+namespace veyloran {
+
+void AddFeatures(MainScene& scene) {
+  GeneralClass& hub = scene.hub();
+  AllInterGain& panels = hub.AllGain;
+
+  // Home and battle.
+  panels.Add<MainFunction>(WindowCode::Home, "hub/home");
+  panels.Add<MoreFunction>(OverlayCode::More, "hub/more");
+  panels.Add<battle::LineupFunction>(WindowCode::Formation, "battle/formation");
+
+  // Heroes and equipment.
+
+  // Summoning and growth.
+
+  // Adventure, towers and dungeons.
+  panels.Add<pve::SecretTerritoryFunction>(OverlayCode::SecretRealm, "pve/secret-realm");
+  panels.Add<pve::PagodaFunction>(WindowCode::Pagoda, "pve/pagoda");
+
+  // Arena, guild and other players.
+
+  // Tasks and shops.
+
+  // Events and lotteries.
+
+  // Services without a panel.
+}
+
+}  // namespace veyloran

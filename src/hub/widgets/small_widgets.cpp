@@ -1,0 +1,69 @@
+#include "hub/widgets/small_widgets.h"
+
+#include "hub/rules/countdown.h"
+#include "platform/platform.h"
+
+namespace veyloran {
+namespace {
+
+Node* OwnChild(const Node& parent, std::string_view name) {
+  for (Node* child : parent.children()) {
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ShowDot(Node& control, bool shown) {
+  constexpr float kInset = 9;
+  Node* dot = OwnChild(control, "dot");
+  if (dot == nullptr && shown)
+    dot = &control.Instantiate("common/red-dot").SetPosition(control.Bounds().max - kInset);
+  if (dot != nullptr) dot->SetActive(shown);
+}
+
+void GradeLimit(Button& key, int playerLevel, int neededLevel) {
+  const bool locked = playerLevel < neededLevel;
+  Node* lock = OwnChild(key, "lock");
+  if (lock == nullptr && locked) lock = &key.Instantiate("common/level-lock");
+  if (lock != nullptr) lock->SetActive(locked).Write("level", fmt::format("LV.{}", neededLevel));
+  key.SetEnabled(!locked);
+}
+
+void ColorChange(Label& text, std::int64_t owned, std::int64_t needed) {
+  text.SetColor(owned < needed ? kShortColor : kEnoughColor);
+}
+
+void ColorChange2(Label& text, int quality) {
+  if (quality >= 0 && quality < std::ssize(kQualityColors)) text.SetColor(kQualityColors[quality]);
+}
+
+std::string AttriPercentage(Attribute type, std::string_view value) {
+  return std::string(value) + (IsShownInPercent(type) ? "%" : "");
+}
+
+Countdown::Countdown(Stage& stage) : Label(stage) {
+  OnFrame([this, &stage](float) {
+    Redraw();
+    if (end_ && ended_ && stage.platform().clock.Now() >= *end_) std::exchange(ended_, {})();
+  });
+}
+
+void Countdown::Run(DateTime end, std::string prefix, Action ended) {
+  end_ = end;
+  prefix_ = std::move(prefix);
+  ended_ = std::move(ended);
+  Redraw();
+}
+
+void Countdown::Stop(std::string_view text) {
+  end_.reset();
+  SetText(text);
+}
+
+void Countdown::Redraw() {
+  if (end_) SetText(prefix_ + ActivityTime(stage().platform().clock.Now(), *end_));
+}
+
+}  // namespace veyloran
