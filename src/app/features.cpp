@@ -2,6 +2,7 @@
 #include "battle/formation/formation_panel.h"
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
+#include "login/upload_fun.h"
 #include "pve/pagoda/pagoda_panel.h"
 #include "pve/secret_realm/secret_realm_panel.h"
 
@@ -31,6 +32,7 @@ void AddFeatures(MainScene& scene) {
   // Events and lotteries.
 
   // Services without a panel.
+  scene.Keep<login::UploadFun>();
 }
 
 }  // namespace veyloran

@@ -94,6 +94,14 @@ TEST(LoginScene, ADamagedSlotKeepsThePlayerInTheLoginScene) {
   EXPECT_TRUE(game.Play("click 进入游戏\n wait 1\n expect-tip \"存档无法读取或写入, 已保持原样\"\n enter 1"));
 }
 
+TEST(LoginScene, ADamagedPackageIsLeftOut) {
+  TestGame game(drive::Driver::Options{});
+  ASSERT_TRUE(game.Play("login"));
+  for (const char* package : {"ro0_0", "cj3"})
+    std::filesystem::resize_file(DataOf(game) / "SaveXml3" / package, 100);
+  EXPECT_TRUE(game.Play("enter\n wait 1\n expect-window A0"));
+}
+
 TEST(LoginScene, ACurrentVersionReplyLogsInByItselfAndItsNoticeCanBeRead) {
   TestGame game(drive::Driver::Options{});
   ASSERT_TRUE(game.Play("login\n restart\n wait 4"));
