@@ -82,6 +82,20 @@ TEST(BattleEffects, RegenerationHealsAtRoundStartAndRaisesAttackWhileItLasts) {
   EXPECT_EQ(field[A1].stats[Attack], 1000);
 }
 
+TEST(BattleEffects, TheRoundStartPassesOverAFighterWhoseFirstRecordItHasJustGiven) {
+  Field field{A0, E0, E1};
+  Benefic curse{
+      {.trigger = Trigger::RoundStart, .deed = Deed::Afflict, .reach = Reach::Everyone, .effect = {}}};
+  curse.bane = GivenBy(A0, Inflict(Wound::Curse, 50, 2, Harm::RoundStartDamage));
+  Bestow(field[A0], curse);
+  Actor(field.battle, E1).BlessSelf({Raise(Dodge, 5, 2)});
+  RounStartAllEvent(field.battle);
+  EXPECT_EQ(field[E0].hp, 10000);
+  EXPECT_EQ(field[E1].hp, 9500);
+  RounStartAllEvent(field.battle);
+  EXPECT_EQ(field[E0].hp, 9500);
+}
+
 TEST(BattleEffects, TheImmuneAreNotRolledFor) {
   Field field{A0, E0, E1, E2};
   field[E0].special(SpecialState::NegativeImmune).value = 1;

@@ -79,11 +79,14 @@ void RounEndEvent(BattleState& battle, Seat owner) {
   }
 }
 
-/// Runs `event` for those who stand when it begins, even if an earlier one's event fells them.
-void VisitLiving(BattleState& battle, void (*event)(BattleState&, Seat)) {
-  for (const Targets& side : {battle.Living(Side::Own), battle.Living(Side::Enemy)}) {
-    for (Seat seat : side) event(battle, seat);
+/// Runs `event` for those who stand and `takePart` when it begins, whatever an earlier one's event does to
+/// them.
+void VisitLiving(BattleState& battle, void (*event)(BattleState&, Seat), bool (*takePart)(const Fighter&)) {
+  FixedList<Seat, kSeats.size()> visited;
+  for (Seat seat : kSeats) {
+    if (battle[seat].alive() && takePart(battle[seat])) visited.push_back(seat);
   }
+  for (Seat seat : visited) event(battle, seat);
 }
 
 /// Queues a counter-attack, which takes the next free turn.
@@ -244,9 +247,15 @@ Queue TakeFallen(const BattleState& battle, Queue& queue, Seat Entry::*fighter) 
 
 }  // namespace
 
-void RounStartAllEvent(BattleState& battle) { VisitLiving(battle, RounStartEvent); }
+void RounStartAllEvent(BattleState& battle) {
+  VisitLiving(battle, RounStartEvent,
+              [](const Fighter& fighter) { return !fighter.benefics.empty() || !fighter.negatives.empty(); });
+}
 
-void RounEndAllEvent(BattleState& battle) { VisitLiving(battle, RounEndEvent); }
+void RounEndAllEvent(BattleState& battle) {
+  // A shield or a special state may be due on a fighter who holds no record.
+  VisitLiving(battle, RounEndEvent, [](const Fighter&) { return true; });
+}
 
 void BeAttackEventInf(BattleState& battle) {
   for (int i = battle.SaveBeAttack.size() - 1; i >= 0; --i) {
