@@ -97,5 +97,29 @@ TEST_F(MiniGamePlayer, ClearsStagesBeatsABossDiesAndResumes) {
   EXPECT_EQ(OpenSave(driver.game().platform().dataFolder).NowBlood, died.MaxBlood);
 }
 
+TEST_F(MiniGamePlayer, TheBadgeGivesItsCardsOneByOneAndGivingUpStartsAfresh) {
+  StartFromLogin();
+  game().data.Grade = 100;
+  game().ReceiveEX(15);
+  ASSERT_TRUE(driver.Play(R"(
+    wait 0.1
+    expect-text /GradeThan/count 2
+    click /GradeThan
+    wait 0.3
+    click 领取
+    wait 1.5
+    click 领取
+    wait 1.5
+    expect 请先选择一个奖励)"));
+  TakeCard();
+  ASSERT_TRUE(driver.Play("expect-text /GradeThan/count 1\n click /GradeThan"));
+  TakeCard();
+  ASSERT_TRUE(driver.Play("expect-hidden /GradeThan"));
+
+  while (!game().deathPanel()) game().EnemyAttack();
+  ASSERT_TRUE(driver.Play("wait 0.3\n click 结束游戏\n expect-text /grade 0\n expect-hidden /DeathInter"));
+  EXPECT_EQ(OpenSave(driver.game().platform().dataFolder), SavedGame());
+}
+
 }  // namespace
 }  // namespace veyloran::minigame

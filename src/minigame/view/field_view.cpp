@@ -33,6 +33,18 @@ constexpr Tick kGemBlinksFor = Steps(4);
 /// A number from 0 to 2π that stays with an object, so that a crowd does not move in time.
 float PhaseOf(const ContactBody& body) { return static_cast<float>(body.serial() % 16) * 0.39F; }
 
+Rect HealthBarOf(const Foe& foe) {
+  return foe.isBoss ? Rect::Around(foe.position() + Vec2{0, 2.2F}, {2.8F, 0.28F})
+                    : Rect::Around(foe.position() + Vec2{0, 0.6F}, {0.66F, 0.07F});
+}
+
+void DrawHealthBar(Brush& brush, const Foe& foe) {
+  Rect bar = HealthBarOf(foe);
+  brush.Fill(bar.Grown(foe.isBoss ? 0.04F : 0.02F), kInk);
+  bar.max.x = bar.min.x + bar.size().x * foe.Blood / foe.MaxBlood;
+  brush.Fill(bar, kHealth);
+}
+
 void Stride(Figure& figure, float degrees) {
   figure.Get("leg-front").pose.turn = degrees;
   figure.Get("leg-back").pose.turn = -degrees;
@@ -191,19 +203,16 @@ void FieldView::DrawEnemies(Brush& brush) {
     stroke.additive = true;
     brush.Put(art_.AllEnemy[enemy->look], at, width, stroke);
   }
-  for (const EnemyMove* enemy : seen) DrawHealth(brush, *enemy);
+  // All bars, then all numbers: taking turns would cost two draw calls an enemy in a crowd.
+  for (const EnemyMove* enemy : seen) DrawHealthBar(brush, *enemy);
+  for (const EnemyMove* enemy : seen) PrintHealth(brush, *enemy);
 }
 
-void FieldView::DrawHealth(Brush& brush, const Foe& foe) {
-  const Vec2 at = foe.position() + Vec2{0, foe.isBoss ? 2.2F : 0.6F};
-  Rect bar = Rect::Around(at, foe.isBoss ? Vec2{2.8F, 0.28F} : Vec2{0.66F, 0.07F});
-  brush.Fill(bar.Grown(foe.isBoss ? 0.04F : 0.02F), kInk);
-  bar.max.x = bar.min.x + bar.size().x * foe.Blood / foe.MaxBlood;
-  brush.Fill(bar, kHealth);
+void FieldView::PrintHealth(Brush& brush, const Foe& foe) {
   const std::string left =
       foe.Blood == foe.MaxBlood ? ShownText(foe.Blood) : fmt::format("{:.1f}", foe.Blood);
   brush.Print(foe.isBoss ? bossHealth_ : health_, left + " / " + ShownText(foe.MaxBlood),
-              foe.isBoss ? at : at + Vec2{0, 0.16F});
+              HealthBarOf(foe).centre() + Vec2{0, foe.isBoss ? 0 : 0.16F});
 }
 
 void FieldView::DrawAir(Brush& brush) {
@@ -219,7 +228,8 @@ void FieldView::DrawAir(Brush& brush) {
   if (const auto& boss = field_.boss) {
     sparks(*boss);
     for (const BossShot& orb : boss->ring) DrawInAir(brush, art_, orb);
-    DrawHealth(brush, *boss);
+    DrawHealthBar(brush, *boss);
+    PrintHealth(brush, *boss);
     PointAt(brush, boss->position(), kHealth, "首领");
     PointAt(brush, field_.zones.front().position(), kGreen, "出口");
   } else if (game_.data.Level >= game_.BossStage()) {

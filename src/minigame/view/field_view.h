@@ -33,7 +33,7 @@ class FieldView {
   void DrawRanges(Brush& brush);
   void DrawEnemies(Brush& brush);
   void DrawAir(Brush& brush);
-  void DrawHealth(Brush& brush, const Foe& foe);
+  void PrintHealth(Brush& brush, const Foe& foe);
   void DrawEffect(Brush& brush, const Effect& effect);
   /// An arrow at the screen's edge towards something beyond it.
   void PointAt(Brush& brush, Vec2 target, Color color, std::string_view caption);
