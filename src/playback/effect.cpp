@@ -9,7 +9,7 @@ namespace veyloran::playback {
 void Dye(Node& node, Tincture tincture) {
   constexpr float kMotifPallor = 0.35F;  // so that an emblem stands out against its own effect
   const Color hue = Color::Rgb(tincture.hue);
-  const Attribute motif("picture", fmt::format("effects/motif/{}", tincture.motif), "an effect's motif");
+  const LayoutAttribute motif("picture", fmt::format("effects/motif/{}", tincture.motif), "an effect's motif");
   node.VisitShown([&](Node& part) {
     if (part.name() == "hue") part.SetTint(hue);
     if (part.name() == "motif") part.SetTint(Lerp(hue, Color{}, kMotifPallor)).Set(motif);

@@ -81,7 +81,7 @@ Transform Figure::Posed(int index) const {
   if (index < 0) return Transform::Of({}, 0, {bulk_, bulk_});
   const Part& part = parts_[index];
   const Pose& now = part.bone->pose;
-  const float clockwise = now.turn * part.swing - part.rest * now.blend;
+  const float clockwise = (now.turn - part.rest * now.blend) * part.swing;
   return Posed(part.parent) * Transform::Of(part.pivot + now.move, -clockwise, now.scale) *
          Transform{.origin = -part.pivot};
 }

@@ -1,0 +1,210 @@
+#include "playback/fighter.h"
+
+#include <fmt/format.h>
+
+#include "hub/rules/prices.h"
+#include "platform/platform.h"
+#include "platform/scene/clip.h"
+#include "platform/scene/figure.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layouts.h"
+#include "playback/effect_spawner.h"
+#include "record/local_data.h"
+
+namespace veyloran::playback {
+namespace {
+
+constexpr double TimeDis = 0.2;  ///< Seconds of a walk, whatever its length.
+constexpr float kBossPlateLift = 90;
+constexpr int kAuraAwakening = 4;
+constexpr float kFullTurn = 360;
+
+}  // namespace
+
+BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSetup& setup)
+    : Node(field.stage()),
+      field_(field),
+      seat_(seat),
+      look_{setup.hero.value(), setup.IsBoss() ? 0 : setup.skin},
+      frame_(Instantiate("playback/fighter")),
+      holder_(frame_.Get("holder")),
+      figure_(frame_.Get<Figure>("model")),
+      shadow_(frame_.Get("shadow")),
+      blood_(frame_.Get<Image>("blood")),
+      lostBlood_(frame_.Get<Image>("lost-blood")) {
+  SetName(fmt::format("fighter-{}", seat.code()));
+  const HeroId hero = look_.hero;
+  figure_.Load(hero.ToString(), look_.skin);
+  if (Node* root = figure_.Find("root")) root_ = *root;
+  const Vec2 feet{0, -kHalfHeight * figure_.bulk()};
+  figure_.SetPosition(feet);
+  shadow_.SetPosition(feet).SetScale(figure_.bulk());
+  frame_.Get("aura").SetActive(!hero.IsBoss() && setup.awaken >= kAuraAwakening);
+  Face();
+
+  Node& plate = frame_.Get("plate");
+  if (hero.IsBoss()) plate.SetPosition(plate.position() + Vec2{0, kBossPlateLift});
+  if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
+  auto& name = plate.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
+  (void)name; //COLOR
+  OnFrame([this](float seconds) { Follow(seconds); });
+}
+
+void BattleM::SavePosition(Vec2 position) {
+  SetPosition(InitialPosition = position);
+  SpriteOrder(false);
+}
+
+void BattleM::SpriteOrder(bool raised) {
+  constexpr float kRowDepth = 20, kHorizon = 200;
+  SetOrder(raised ? kActorOrder : static_cast<int>((kHorizon - InitialPosition.y) / kRowDepth));
+}
+
+void BattleM::Face() { holder_.SetScale({Facing(seat_.side) * IsCharm(), 1}); }
+
+void BattleM::Follow(float seconds) {
+  constexpr float kDrainRate = 0.5F;  // bars a second
+  if (root_) {
+    shadow_.pose.move.x = root_->pose.move.x * figure_.scale().x * figure_.bulk() * holder_.scale().x;
+    shadow_.pose.alpha = root_->pose.alpha;
+  }
+  lostBlood_.SetFill(std::max(blood_.fill(), lostBlood_.fill() - kDrainRate * seconds));
+}
+
+void BattleM::BloodProgressShow(const battle::Vitals& vitals) {
+  blood_.SetFill(vitals.maxHp > 0 ? static_cast<float>(vitals.hp / vitals.maxHp) : 0);
+}
+
+void BattleM::EnergyProgressShow(int energy) {
+  frame_.Get<Image>("energy").SetFill(static_cast<float>(energy) / battle::kFullEnergy);
+  frame_.Get("charged").SetActive(energy >= battle::kFullEnergy);
+}
+
+void BattleM::IsCharmShow() {
+  charmed_ = true;
+  Face();
+}
+
+void BattleM::Perform(battle::Action action, const battle::Targets& targets, Action done) {
+  if (!root_ || script()[action].events.empty()) return done();
+  action_ = action;
+  targets_ = targets;
+  done_ = std::move(done);
+  SpriteOrder(true);
+  if (script()[action].AttackMove == Approach::Stays || targets.empty()) return CAnimation();
+  MoveStart();
+}
+
+void BattleM::MoveStart() {
+  const ActionScript& show = script()[action_];
+  const Vec2 point = show.AttackMove == Approach::Centre ? Battlefield::kCentre : field_.PVector2(targets_[0]);
+  SpawnEffect(field_.SkillEffect(), "dust", {}, position(), holder_.scale());
+  PlayClip("WalkOut");
+  Walk(point + Vec2{Facing(targets_[0].side) * show.AttackD, 0}, -kFullTurn, [this] { CAnimation(); });
+}
+
+void BattleM::MoveEnd() {
+  if (position() != InitialPosition) Walk(InitialPosition, kFullTurn, {});
+}
+
+void BattleM::Walk(Vec2 to, float spin, Action arrived) {
+  const float turn = script().IsRota ? spin * holder_.scale().x : 0;
+  Tween(
+      TimeDis,
+      [this, from = position(), to, turn](float t) {
+        SetPosition(t < 1 ? Lerp(from, to, t) : to);
+        holder_.SetRotation(t < 1 ? turn * t : 0);
+      },
+      std::move(arrived));
+}
+
+void BattleM::CAnimation() { PlayClip(fmt::format("{}.Battle{}", figure_.style(), static_cast<int>(action_))); }
+
+void BattleM::PlayClip(std::string_view name) {
+  figure_.clips().Play(stage().layouts().LoadClip(fmt::format("fighters#{}", name)), {},
+                       [this](const std::string& event) { OnEvent(event); });
+}
+
+void BattleM::OnEvent(const std::string& event) {
+  if (event == "Gather") OnBeat(Gather);
+  else if (event == "Release") OnBeat(Release);
+  else if (event == "Second") OnBeat(Second);
+  else if (event == "Third") OnBeat(Third);
+  else if (event == "RoleHit") RoleHit();
+  else if (event == "MoveEnd") MoveEnd();
+  else if (event == "BattleStateHandle") BattleStateHandle();
+  else if (event == "EndCarry") figure_.Idle();
+  else if (event == "HitEffectShow") SpawnEffect(field_.SkillEffect(), hitEffect_, hitTincture_, position());
+  else if (event == "IsDeathShow") Destroy();
+}
+
+void BattleM::OnBeat(Beat beat) {
+  const ActionScript& show = script()[action_];
+  Audio& audio = stage().platform().audio;
+  beat_ = beat;
+  if (beat == Gather && action_ == battle::Action::Ultimate) {
+    field_.Herald(seat_, targets_);
+    EffectPublic(*this).Spawn({.look = "surge"});
+    audio.PlaySound(look_.hero.IsBoss() ? "roar" : "drum");
+  }
+  bool shown = false;
+  for (const EffectEvent& event : show.events) {
+    if ((event.beats & beat) == 0) continue;
+    EffectPublic(*this).Spawn(event);
+    shown = true;
+  }
+  if (shown && beat != Gather) audio.PlaySound(show.AudioC);
+}
+
+void BattleM::RoleHit() {
+  constexpr double kSwing = 0.08;  // from a beat to its hit event
+  const ActionScript& show = script()[action_];
+  if (show.AttackedEffect.empty()) return;
+  const bool thrown = std::ranges::any_of(show.events, [this](const EffectEvent& event) {
+    return (event.beats & beat_) != 0 && (event.placement == Placement::EMove || event.placement == Placement::UpDownAround);
+  });
+  if (thrown && show.AttackMove != Approach::Target) return After(EffectPublic::kFlight - kSwing, [this] { HitRole(); });
+  HitRole();
+}
+
+void BattleM::HitRole() {
+  for (const battle::Seat target : targets_) {
+    BattleM* victim = field_.SaveBM(target);
+    if (victim != nullptr && victim != this) victim->Beaten(script()[action_].AttackedEffect, script().tincture);
+  }
+  const bool ultimate = action_ == battle::Action::Ultimate;
+  stage().platform().audio.PlaySound(ultimate ? "crit" : "hit");
+  field_.Jolt(ultimate);
+}
+
+void BattleM::BattleStateHandle() {
+  charmed_ = false;
+  Face();
+  SpriteOrder(false);
+  if (const Action done = std::exchange(done_, {})) done();
+}
+
+void BattleM::Beaten(std::string_view hitEffect, Tincture tincture) {
+  constexpr Color kSmart = Color::Rgb(0xff6a6a);
+  constexpr double kSmarting = 0.35;
+  if (dying_ || !root_) return;
+  hitEffect_ = hitEffect;
+  hitTincture_ = tincture;
+  PlayClip("Beaten");
+  figure_.Tween(kSmarting, [this, kSmart](float t) { figure_.SetTint(Lerp(kSmart, Color{}, t)); });
+}
+
+void BattleM::DeathRoleAmima() {
+  constexpr Tincture kSoul{0xc8e8ff};
+  if (std::exchange(dying_, true)) return;
+  if (!root_) return Destroy();
+  frame_.Get("aura").SetActive(false);
+  frame_.Get("plate").Play("playback#fade-away");
+  SpawnEffect(field_.SkillEffect(), "soul", kSoul, position(), holder_.scale() * figure_.bulk());
+  stage().platform().audio.PlaySound("death");
+  PlayClip("Death");
+}
+
+}  // namespace veyloran::playback

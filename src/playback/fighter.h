@@ -1,0 +1,84 @@
+#pragma once
+
+#include "battle/steps.h"
+#include "playback/battlefield.h"
+#include "playback/role_scripts.h"
+
+namespace veyloran {
+class Figure;
+class Image;
+}  // namespace veyloran
+
+namespace veyloran::playback {
+
+/// A fighter on the field: its model, name and bars. It walks, strikes, flinches and falls, and decides nothing.
+class BattleM : public Node {
+ public:
+  BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSetup& setup);
+
+  Battlefield& field() const { return field_; }
+  battle::Seat seat() const { return seat_; }
+  HeroLook look() const { return look_; }
+  const RoleScript& script() const { return ScriptOf(look_.hero); }
+  Figure& figure() const { return figure_; }
+  /// Takes its rest position.
+  void SavePosition(Vec2 position);
+
+  /// Walks to its place of attack if the action has one, plays the clip and walks back, then calls `done`.
+  /// An action that the model does not have is done at once.
+  void Perform(battle::Action action, const battle::Targets& targets, Action done);
+  /// Turns it against its own side until the end of its next action.
+  void IsCharmShow();
+  /// -1 while it is turned so, else 1.
+  float IsCharm() const { return charmed_ ? -1 : 1; }
+  /// The main targets of its current action.
+  const battle::Targets& AttackObject() const { return targets_; }
+
+  /// Flinches under a blow that shows `hitEffect`.
+  void Beaten(std::string_view hitEffect, Tincture tincture);
+  /// Falls, and is destroyed at the end of the clip.
+  void DeathRoleAmima();
+  bool dying() const { return dying_; }
+
+  void BloodProgressShow(const battle::Vitals& vitals);
+  void EnergyProgressShow(int energy);
+
+ private:
+  void PlayClip(std::string_view name);
+  void OnEvent(const std::string& event);
+  void OnBeat(Beat beat);
+  void MoveStart();
+  void MoveEnd();
+  /// `spin` is in degrees, for models that somersault.
+  void Walk(Vec2 to, float spin, Action arrived);
+  void CAnimation();
+  void RoleHit();
+  void HitRole();
+  void BattleStateHandle();
+  /// Lifts the actor above the others, or puts it back in its row.
+  void SpriteOrder(bool raised);
+  void Face();
+  void Follow(float seconds);
+
+  Battlefield& field_;
+  const battle::Seat seat_;
+  const HeroLook look_;
+  Node& frame_;
+  Node& holder_;
+  Figure& figure_;
+  Node& shadow_;
+  Image& blood_;
+  Image& lostBlood_;  ///< trails behind the HP bar
+  Handle<> root_;     ///< the figure's root bone
+  Vec2 InitialPosition{};
+  battle::Action action_ = battle::Action::Normal;
+  battle::Targets targets_;
+  Action done_;
+  std::string_view hitEffect_;
+  Tincture hitTincture_;
+  Beat beat_ = Gather;
+  bool charmed_ = false;
+  bool dying_ = false;
+};
+
+}  // namespace veyloran::playback

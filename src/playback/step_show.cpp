@@ -1,0 +1,208 @@
+#include "playback/step_show.h"
+
+#include <fmt/format.h>
+
+#include "platform/platform.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/label.h"
+#include "playback/fighter.h"
+#include "record/local_data.h"
+
+namespace veyloran::playback {
+
+using battle::NumberType;
+using battle::Seat;
+
+struct StepShow::StateLook {
+  std::string_view word;
+  Tincture tincture;
+  std::string_view effect{};
+  std::string_view sound = "debuff";
+};
+
+namespace {
+
+constexpr double kSegmentGap = 0.2;
+constexpr double kStaggerGap = 0.1;
+
+// Where things appear about a fighter that faces right, and how further ones line up.
+constexpr Vec2 kHitPlace{0, 46}, kHitStep{14, 30};
+constexpr Vec2 kNumberPlace{74, -30}, kNumberStep{0, -30};
+constexpr Vec2 kIconPlace{0, 4}, kIconStep{0, -36};
+constexpr Vec2 kMarkPlace{-6, -92}, kMarkStep{0, 22};
+constexpr int kRows = 3, kMarkRows = 7;
+
+/// Takes the next of `rows` rows.
+Vec2 NextRow(int& taken, Vec2 first, Vec2 step, int rows = kRows) { return first + step * static_cast<float>(taken++ % rows); }
+
+std::string NumberText(NumberType type, double value) {
+  if (type == NumberType::Miss) return "";
+  const bool loss = type == NumberType::Shield ? value <= 0 : type <= NumberType::Counter;
+  return fmt::format("{}{:.0f}", loss ? '-' : '+', std::round(std::abs(value)));
+}
+
+std::string_view NameOf(battle::Stat stat) {
+  const int index = static_cast<int>(stat);
+  return index < kAttributeCount ? LocalData::AllAttri[static_cast<Attribute>(index)] : LocalData::AllAttri2.at(index - kAttributeCount);
+}
+
+}  // namespace
+
+double StepShow::Stagger::Next(Seat seat) { return delay = std::exchange(last, seat) == seat ? delay + kStaggerGap : 0; }
+
+StepShow::StepShow(Battlefield& field, const battle::BattleSetup& setup) : Node(field.stage()), field_(field), setup_(setup) {}
+
+void StepShow::RoleShowOE() {
+  for (const Seat seat : battle::kSeats) {
+    const battle::FighterSetup& fighter = setup_.fighters[seat];
+    if (!fighter.hero) continue;
+    vitals_[seat] = {fighter.hp, fighter.current[battle::Stat::MaxHp]};
+    field_.RoleShowHanle(seat, fighter);
+    ShowBars(seat);
+  }
+}
+
+void StepShow::Show(const battle::Step& step) {
+  shown_ = {};
+  vitals_ = step.after;
+  for (const battle::Cue& cue : step.cues) std::visit([this](const auto& one) { Show(one); }, cue);
+  for (const Seat seat : battle::kSeats) {
+    BattleM* fighter = field_.SaveBM(seat);
+    if (fighter == nullptr || fighter->dying()) continue;
+    fighter->EnergyProgressShow(vitals_[seat].energy);
+    if (pendingNumbers_[seat] == 0) BloodProgressShow(seat);
+  }
+}
+
+void StepShow::EndRoleShow(const battle::PerSeat<double>& endHp, const battle::PerSeat<battle::Vitals>& last) {
+  for (const Seat seat : battle::kSeats) {
+    if (last[seat].maxHp > 0) vitals_[seat].maxHp = last[seat].maxHp;
+    vitals_[seat].hp = endHp[seat];
+    BloodProgressShow(seat);
+    if (endHp[seat] == 0) Show(battle::Death{seat});
+  }
+}
+
+void StepShow::BloodProgressShow(Seat seat) {
+  if (BattleM* fighter = field_.SaveBM(seat)) fighter->BloodProgressShow(vitals_[seat]);
+}
+
+void StepShow::NumberShown(Seat seat) {
+  if (--pendingNumbers_[seat] == 0) BloodProgressShow(seat);
+}
+
+void StepShow::ShowBars(Seat seat) {
+  BloodProgressShow(seat);
+  field_.SaveBM(seat)->EnergyProgressShow(vitals_[seat].energy);
+}
+
+void StepShow::Sound(std::string_view id) {
+  if (std::ranges::count(shown_.sounds, id) > 0) return;
+  shown_.sounds.push_back(id);
+  stage().platform().audio.PlaySound(id);
+}
+
+void StepShow::Show(const battle::HitNumber& number) {
+  const auto& source = setup_.fighters[number.source].hero;
+  const int pieces = number.segments && source ? ScriptOf(*source)[*number.segments].AttackSegments : 1;
+  ++pendingNumbers_[number.on];
+  for (int piece = 1; piece <= pieces; ++piece) {
+    const Vec2 offset = NextRow(shown_.hitRows[number.on], kHitPlace, -kHitStep);
+    After(piece * kSegmentGap, [=, this] {
+      ShowNumber(number.on, number.type, number.value / pieces, offset);
+      if (piece == pieces) NumberShown(number.on);
+    });
+  }
+}
+
+void StepShow::Show(const battle::EffectNumber& number) {
+  ++pendingNumbers_[number.on];
+  const Vec2 offset = NextRow(shown_.numberRows[number.on], kNumberPlace, kNumberStep);
+  After(shown_.numbers.Next(number.on), [=, this] {
+    ShowNumber(number.on, number.type, number.value, offset);
+    NumberShown(number.on);
+  });
+}
+
+void StepShow::ShowNumber(Seat on, NumberType type, double value, Vec2 offset) {
+  constexpr float kEdge = kScreenSize.x / 2 - 8;
+  Node& number = field_.readouts().AddItem(fmt::format("number-{}", static_cast<int>(type)));
+  number.Write("value", NumberText(type, value));
+  const Node& line = number.Get("line");
+  const float room = std::max(kEdge - line.Bounds().size().x * line.scale().x / 2, 0.F);
+  const Vec2 place = field_.PVector(on) + offset * Vec2{Facing(on.side), 1};
+  number.SetPosition({std::clamp(place.x, -room, room), place.y});
+  if (type == NumberType::Heal || type == NumberType::CritHeal) {
+    SpawnEffect(field_.SkillEffect(), "mend", {}, field_.PVector(on));
+  }
+}
+
+void StepShow::Show(battle::ControlIcon icon) {
+  static constexpr std::array<StateLook, 9> kLooks{{{"魅惑", {0xff70b0, "heart"}, "daze"},
+                                                    {"眩晕", {0xffd030, "star"}, "daze"},
+                                                    {"定身", {0xf0a040, "chain"}, "dome"},
+                                                    {"沉睡", {0x88a0ff, "moon"}, "daze"},
+                                                    {"恐惧", {0xa858e8, "skull"}, "miasma"},
+                                                    {"石化", {0xb8a898, "rock"}, "spikes"},
+                                                    {"冰冻", {0x78d8ff, "snow"}, "spikes", "ice"},
+                                                    {"封印", {0xffb838, "talisman"}, "emblem"},
+                                                    {"沉默", {0xa8b0d8, "mute"}, "daze"}}};
+  ShowState(icon.on, kLooks.at(static_cast<int>(icon.kind)));
+}
+
+void StepShow::Show(battle::WoundIcon icon) {
+  static constexpr std::array<StateLook, 4> kLooks{{{"流血", {0xf03048, "drop"}, "rend"},
+                                                    {"中毒", {0x70d838, "bubble"}, "miasma"},
+                                                    {"诅咒", {0x9848d8, "eye"}, "miasma"},
+                                                    {"灼烧", {0xff7828, "flame"}, "flames", "fire"}}};
+  ShowState(icon.on, kLooks.at(static_cast<int>(icon.kind)));
+}
+
+void StepShow::Show(battle::GuardIcon icon) {
+  static constexpr std::array<StateLook, 3> kLooks{{{"无敌", {0xffd040, "sun"}, "dome", "shield"},
+                                                    {"免伤", {0xc8a0ff, "cross"}, "dome", "shield"},
+                                                    {"护盾", {0x48c0ff, "shield"}, "dome", "shield"}}};
+  ShowState(icon.on, kLooks.at(static_cast<int>(icon.kind)));
+}
+
+void StepShow::DeAndReShow(Seat actor, battle::TurnKind kind) {
+  shown_ = {};
+  ShowState(actor, kind == battle::TurnKind::Pursuit ? StateLook{"追击", {0xff9030, "blade"}, {}, "buff"}
+                                                     : StateLook{"反击", {0xff5058, "counter"}, {}, "buff"});
+}
+
+void StepShow::ShowState(Seat on, const StateLook& look) {
+  if (!look.effect.empty()) SpawnEffect(field_.SkillEffect(), look.effect, look.tincture, field_.PVector(on));
+  Node& icon = field_.readouts().AddItem("icon");
+  icon.SetPosition(field_.PVector(on) + NextRow(shown_.iconRows[on], kIconPlace, kIconStep));
+  icon.Write("word", look.word);
+  Dye(icon, look.tincture);
+  icon.Get("motif").SetTint({});
+  Sound(look.sound);
+}
+
+void StepShow::Show(battle::AttributeMark mark) {
+  constexpr Tincture kRaised{0x58f040, "up"}, kLowered{0xff3838, "up"};
+  const Vec2 offset = NextRow(shown_.markRows[mark.on], kMarkPlace, kMarkStep, kMarkRows);
+  After(shown_.marks.Next(mark.on), [=, this] {
+    if (vitals_[mark.on].hp <= 0) return;
+    const Vec2 place = field_.PVector(mark.on);
+    SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
+    field_.readouts().AddItem(mark.up ? "mark-up" : "mark-down").SetPosition(place + offset).Write("word", NameOf(mark.stat));
+    Sound(mark.up ? "buff" : "debuff");
+  });
+}
+
+void StepShow::Show(battle::Death death) {
+  if (BattleM* fighter = field_.SaveBM(death.on)) fighter->DeathRoleAmima();
+}
+
+void StepShow::Show(battle::Revival revival) {
+  constexpr Tincture kDawn{0xffe070, "feather"};
+  SpawnEffect(field_.SkillEffect(), "revival", kDawn, field_.PVector(revival.on));
+  field_.RoleShowHanle(revival.on, setup_.fighters[revival.on]).Play("playback#revive");
+  ShowBars(revival.on);
+  Sound("revive");
+}
+
+}  // namespace veyloran::playback

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "battle/steps.h"
+#include "playback/battlefield.h"
+#include "playback/effect.h"
+
+namespace veyloran::playback {
+
+/// Shows on a field what the steps of a battle say has happened: numbers, icons, marks, bars, deaths and
+/// revivals. None of it takes up the playback's time. Make it a child of the field, so that it ends with it.
+class StepShow : public Node {
+ public:
+  StepShow(Battlefield& field, const battle::BattleSetup& setup);
+
+  /// Brings on every fighter of the setup.
+  void RoleShowOE();
+  void Show(const battle::Step& step);
+  /// The mark of a pursuit or a counter-attack.
+  void DeAndReShow(battle::Seat actor, battle::TurnKind kind);
+  /// Jumps to the end: the bars show that HP, and those without any fall.
+  void EndRoleShow(const battle::PerSeat<double>& endHp, const battle::PerSeat<battle::Vitals>& last);
+
+ private:
+  /// Spaces out things that one fighter gets in a row.
+  struct Stagger {
+    double Next(battle::Seat seat);
+
+    std::optional<battle::Seat> last;
+    double delay = 0;
+  };
+  struct StateLook;
+
+  void Show(const battle::HitNumber& number);
+  void Show(const battle::EffectNumber& number);
+  void Show(battle::ControlIcon icon);
+  void Show(battle::WoundIcon icon);
+  void Show(battle::GuardIcon icon);
+  void Show(battle::AttributeMark mark);
+  void Show(battle::Death death);
+  void Show(battle::Revival revival);
+
+  void ShowNumber(battle::Seat on, battle::NumberType type, double value, Vec2 offset);
+  void ShowState(battle::Seat on, const StateLook& look);
+  void BloodProgressShow(battle::Seat seat);
+  void NumberShown(battle::Seat seat);
+  void ShowBars(battle::Seat seat);
+  /// A step plays each sound once, however many fighters it concerns.
+  void Sound(std::string_view id);
+
+  Battlefield& field_;
+  const battle::BattleSetup setup_;
+  battle::PerSeat<battle::Vitals> vitals_;
+  battle::PerSeat<int> pendingNumbers_;  ///< An HP bar moves when the last of them has appeared.
+
+  /// What the current step has shown so far.
+  struct Shown {
+    Stagger numbers, marks;
+    battle::PerSeat<int> hitRows, numberRows, iconRows, markRows;
+    std::vector<std::string_view> sounds;
+  } shown_;
+};
+
+}  // namespace veyloran::playback
