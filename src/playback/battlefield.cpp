@@ -46,7 +46,7 @@ void Battlefield::Herald(Seat actor, const battle::Targets& targets) {
   const BattleM& hero = *SaveBM(actor);
   view_.Get("gloom").Play("playback#gloom");
   for (const Seat seat : battle::kSeats) {
-    if (fighters_[seat] && seat != actor && !targets.contains(seat)) fighters_[seat]->Play("playback#stand-back");
+    if (fighters_[seat] && seat != actor && !targets.contains(seat)) fighters_[seat]->StandBack();
   }
   Node& banner = view_.AddItem("herald").SetScale({Facing(actor.side), 1});
   Dye(banner, hero.script().tincture);

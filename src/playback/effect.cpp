@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/scene/attribute.h"
+#include "platform/scene/layout_attribute.h"
 
 namespace veyloran::playback {
 

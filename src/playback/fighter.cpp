@@ -186,8 +186,15 @@ void BattleM::BattleStateHandle() {
   if (const Action done = std::exchange(done_, {})) done();
 }
 
+void BattleM::StandBack() {
+  constexpr Color kShade = Color::Rgb(0x6a6090);
+  constexpr double kUltimate = 2.7;
+  constexpr float kRamp = 9;  // it dims over the first ninth and brightens over the last
+  Tween(kUltimate, [this, kShade](float t) { SetTint(Lerp(Color{}, kShade, std::min(kRamp * std::min(t, 1 - t), 1.F))); });
+}
+
 void BattleM::Beaten(std::string_view hitEffect, Tincture tincture) {
-  constexpr Color kSmart = Color::Rgb(0xff6a6a);
+  constexpr Color kSmart = Color::Rgb(0xff8484);
   constexpr double kSmarting = 0.35;
   if (dying_ || !root_) return;
   hitEffect_ = hitEffect;

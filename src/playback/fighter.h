@@ -34,6 +34,8 @@ class BattleM : public Node {
   /// The main targets of its current action.
   const battle::Targets& AttackObject() const { return targets_; }
 
+  /// Dims for the length of another's ultimate.
+  void StandBack();
   /// Flinches under a blow that shows `hitEffect`.
   void Beaten(std::string_view hitEffect, Tincture tincture);
   /// Falls, and is destroyed at the end of the clip.

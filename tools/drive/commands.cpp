@@ -6,7 +6,7 @@ namespace veyloran::drive {
 
 void RunCommand(Driver& driver, const Arguments& words) {
   const Arguments arguments(words.begin() + 1, words.end());
-  for (const auto family : {ScreenCommands, GameCommands, LoginCommands}) {
+  for (const auto family : {ScreenCommands, GameCommands, LoginCommands, PreviewCommands}) {
     for (const Command& command : family()) {
       if (command.name != words.front()) continue;
       if (arguments.size() < command.fewest || arguments.size() > command.most)

@@ -23,6 +23,8 @@ std::vector<Command> ScreenCommands();
 std::vector<Command> GameCommands();
 /// From the first screen into a slot.
 std::vector<Command> LoginCommands();
+/// The skill preview stage.
+std::vector<Command> PreviewCommands();
 
 /// Carries out a command given as its name and arguments.
 void RunCommand(Driver& driver, const Arguments& words);
