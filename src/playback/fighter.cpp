@@ -32,6 +32,7 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
       holder_(frame_.Get("holder")),
       figure_(frame_.Get<Figure>("model")),
       shadow_(frame_.Get("shadow")),
+      plate_(frame_.Get("plate")),
       blood_(frame_.Get<Image>("blood")),
       lostBlood_(frame_.Get<Image>("lost-blood")) {
   SetName(fmt::format("fighter-{}", seat.code()));
@@ -44,10 +45,9 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
   frame_.Get("aura").SetActive(!hero.IsBoss() && setup.awaken >= kAuraAwakening);
   Face();
 
-  Node& plate = frame_.Get("plate");
-  if (hero.IsBoss()) plate.SetPosition(plate.position() + Vec2{0, kBossPlateLift});
+  if (hero.IsBoss()) plate_.SetPosition(plate_.position() + Vec2{0, kBossPlateLift});
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
-  auto& name = plate.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
+  auto& name = plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
   (void)name; //COLOR
   OnFrame([this](float seconds) { Follow(seconds); });
 }
@@ -69,6 +69,7 @@ void BattleM::Follow(float seconds) {
   if (root_) {
     shadow_.pose.move.x = root_->pose.move.x * figure_.scale().x * figure_.bulk() * holder_.scale().x;
     shadow_.pose.alpha = root_->pose.alpha;
+    if (!dying_) plate_.pose.move.y = root_->pose.move.y * figure_.scale().y * figure_.bulk();
   }
   lostBlood_.SetFill(std::max(blood_.fill(), lostBlood_.fill() - kDrainRate * seconds));
 }
@@ -136,7 +137,7 @@ void BattleM::OnEvent(const std::string& event) {
   else if (event == "MoveEnd") MoveEnd();
   else if (event == "BattleStateHandle") BattleStateHandle();
   else if (event == "EndCarry") figure_.Idle();
-  else if (event == "HitEffectShow") SpawnEffect(field_.SkillEffect(), hitEffect_, hitTincture_, position());
+  else if (event == "HitEffectShow") SpawnEffect(field_.SkillEffect(), hitEffect_, hitTincture_, position(), holder_.scale());
   else if (event == "IsDeathShow") Destroy();
 }
 
@@ -208,7 +209,7 @@ void BattleM::DeathRoleAmima() {
   if (std::exchange(dying_, true)) return;
   if (!root_) return Destroy();
   frame_.Get("aura").SetActive(false);
-  frame_.Get("plate").Play("playback#fade-away");
+  plate_.Play("playback#fade-away");
   SpawnEffect(field_.SkillEffect(), "soul", kSoul, position(), holder_.scale() * figure_.bulk());
   stage().platform().audio.PlaySound("death");
   PlayClip("Death");

@@ -69,6 +69,7 @@ class BattleM : public Node {
   Node& holder_;
   Figure& figure_;
   Node& shadow_;
+  Node& plate_;
   Image& blood_;
   Image& lostBlood_;  ///< trails behind the HP bar
   Handle<> root_;     ///< the figure's root bone

@@ -132,7 +132,7 @@ constexpr std::array<RoleScript, kHeroCount + kBossCount> kScripts{{
     {{0x78e040, "bubble"},  // 美人蛇
      Ranged(1, "magic", {kOrb}),
      Ranged(3, "dark", {kGlint, {Release, LLastAround, "dragon"}, {Release | Third, SeveralOwn, "miasma"}}),
-     Ranged(2, "wind", {kCircle, {Release, OwnAround, "breath"}})},
+     Ranged(2, "wind", {kCircle, {Release, OwnAround, "pulse"}, {Release, EMove, "orb"}})},
     {{0xff7868, "note"},  // 灵鼓艳姬
      Ranged(1, "drum", {kCircle, {Release, SeveralOwn, "emblem"}}),
      Ranged(3, "drum", {{Release, OwnPosi, "pulse", {-105, 33}}, {Second, OwnPosi, "pulse", {-445, -7}},

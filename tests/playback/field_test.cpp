@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/figure.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/label.h"
+#include "playback/effect_spawner.h"
+#include "playback/skill_preview.h"
+#include "playback/step_show.h"
+#include "support/battle_setups.h"
+#include "support/test_game.h"
+
+namespace veyloran::playback {
+namespace {
+
+using battle::NumberType;
+using battle::Seat;
+using battle::Side;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = battle::Action;
+
+constexpr Seat kLeft{Side::Own, 2}, kRight{Side::Enemy, 3};
+
+class PlaybackField : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.Play("enter"));
+    preview = &game.stage().root().Add<BattleF2>();
+    field = &preview->field();
+  }
+  void TearDown() override { game.CheckLog(); }
+
+  std::vector<Node*> Effects(std::string_view look) const {
+    auto found = field->SkillEffect().children();
+    std::erase_if(found, [look](const Node* node) { return node->name() != look; });
+    return found;
+  }
+  std::vector<std::string> Numbers() const {
+    std::vector<std::string> texts;
+    for (const Node* readout : field->readouts().children()) {
+      if (readout->Find("value")) texts.push_back(readout->Get<Label>("value").text());
+    }
+    return texts;
+  }
+
+  TestGame game;
+  BattleF2* preview = nullptr;
+  Battlefield* field = nullptr;
+};
+
+TEST_F(PlaybackField, EveryActionOfEveryFigureEndsAtHomeAndLeavesNothing) {
+  std::vector<HeroId> models(kAllHeroes.begin(), kAllHeroes.end());
+  for (int boss = 0; boss < kBossCount; ++boss) models.push_back({kBossGroup, boss});
+  game.stage().timeScale = 6;
+  for (const HeroId model : models) {
+    preview->RoleShow(model);
+    for (const Kind action : {Kind::Normal, Kind::Ultimate, Kind::Skill}) {
+      SCOPED_TRACE(fmt::format("{} action {}", model.ToString(), static_cast<int>(action)));
+      preview->SkillShow(kLeft, action, {kRight});
+      ASSERT_EQ(preview->playing(), !model.IsBoss() || action != Kind::Skill);
+      bool flinched = false;
+      game.WaitUntil(
+          [&] {
+            flinched |= field->SaveBM(kRight)->figure().Get("face-hurt").pose.blend > 0;
+            return !preview->playing();
+          },
+          "the clip's end", 1);
+      game.Wait(0.4);
+      EXPECT_EQ(flinched, !ScriptOf(model)[action].AttackedEffect.empty());
+      EXPECT_EQ(field->SaveBM(kLeft)->position(), field->PVector(kLeft));
+      EXPECT_EQ(field->SkillEffect().childCount(), std::ssize(battle::kSeats));
+    }
+  }
+}
+
+TEST_F(PlaybackField, AWalkerStopsShortOfItsTargetAndACharmTurnsItRound) {
+  preview->RoleShow({0, 0});
+  BattleM& actor = *field->SaveBM(kLeft);
+  const Seat ally{Side::Own, 0};
+  for (const auto& [target, facing] : {std::pair{kRight, 1.F}, {ally, -1.F}}) {
+    if (target == ally) actor.IsCharmShow();
+    preview->SkillShow(kLeft, Kind::Normal, {target});
+    game.Wait(0.7);
+    EXPECT_EQ(actor.position(), field->PVector(target) - Vec2(160 * facing, 0));
+    EXPECT_EQ(actor.Get("holder").scale().x, facing);
+    ASSERT_EQ(Effects("slash").size(), 1U);
+    EXPECT_GT(Effects("slash")[0]->scale().x * facing, 0);
+    game.Wait(1);
+    EXPECT_EQ(actor.Get("holder").scale().x, 1);
+  }
+}
+
+TEST_F(PlaybackField, EffectsAreMirroredForTheRightSide) {
+  preview->RoleShow({0, 13});
+  for (const auto& [seat, sign] : {std::pair{kLeft, 1.F}, {kRight, -1.F}}) {
+    const EffectPublic spawner(*field->SaveBM(seat));
+    spawner.Spawn({Release, Placement::OwnPosi, "pulse", {-435, 150}});
+    spawner.Spawn({Release, Placement::UpDownAround, "orb", {200, -300}});
+    EXPECT_EQ(Effects("pulse").at(0)->position(), Vec2(435 * sign, 150));
+    EXPECT_EQ(Effects("pulse").at(0)->scale(), Vec2(-sign, 1));
+    Node& falling = *Effects("orb").at(0);
+    EXPECT_EQ(falling.position(), Vec2(300 * sign, 650));
+    const Vec2 heading = falling.Get("body").ToScreen().x;
+    EXPECT_NEAR(AngleOf(heading), AngleOf({-100 * sign, -950}), 0.1);
+    game.Wait(1);
+    EXPECT_THAT(Effects("orb"), IsEmpty());
+  }
+}
+
+TEST_F(PlaybackField, NumbersComeInRoundedPiecesOrStaggered) {
+  battle::BattleSetup setup = battle::EvenMatch(0);
+  setup.fighters[kLeft].hero = HeroId{0, 0};
+  auto& show = field->Adopt(std::make_unique<StepShow>(*field, setup)).As<StepShow>();
+  show.RoleShowOE();
+  battle::Step step;
+  step.cues = {battle::HitNumber{kLeft, kRight, Kind::Ultimate, NumberType::Damage, 1000},
+               battle::HitNumber{kLeft, kRight, Kind::Skill, NumberType::Heal, 5},
+               battle::EffectNumber{kLeft, NumberType::Shield, 0},
+               battle::EffectNumber{kLeft, NumberType::EffectHeal, 0},
+               battle::EffectNumber{kRight, NumberType::Shield, 70}};
+  show.Show(step);
+  game.Wait(0.05);
+  EXPECT_THAT(Numbers(), ElementsAre("-0", "+70"));
+  game.Wait(0.1);
+  EXPECT_THAT(Numbers(), ElementsAre("-0", "+70", "+0"));
+  game.Wait(0.5);
+  EXPECT_THAT(Numbers(), ElementsAre("-0", "+70", "+0", "-333", "+3", "-333", "+3", "-333"));
+  game.Wait(1.5);
+  EXPECT_THAT(Numbers(), IsEmpty());
+}
+
+TEST_F(PlaybackField, EveryStateHasItsIconAndEffect) {
+  auto& show = field->Adopt(std::make_unique<StepShow>(*field, battle::EvenMatch(0))).As<StepShow>();
+  battle::Step step;
+  for (int kind = 0; kind < 9; ++kind) step.cues.push_back(battle::ControlIcon{kLeft, battle::Control(kind)});
+  for (int kind = 0; kind < 4; ++kind) step.cues.push_back(battle::WoundIcon{kLeft, battle::Wound(kind)});
+  for (int kind = 0; kind < 3; ++kind) step.cues.push_back(battle::GuardIcon{kLeft, battle::Guard(kind)});
+  show.Show(step);
+  EXPECT_EQ(field->readouts().childCount(), std::ssize(step.cues));
+  game.Wait(2);
+  EXPECT_EQ(field->readouts().childCount() + field->SkillEffect().childCount(), 0);
+}
+
+}  // namespace
+}  // namespace veyloran::playback
