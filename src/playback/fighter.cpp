@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "hub/rules/prices.h"
+#include "hub/widgets/small_widgets.h"
 #include "platform/platform.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/figure.h"
@@ -21,7 +22,21 @@ constexpr float kBossPlateLift = 90;
 constexpr int kAuraAwakening = 4;
 constexpr float kFullTurn = 360;
 
+std::string AttackClip(const Figure& figure, battle::Action action) {
+  return fmt::format("{}.Battle{}", figure.style(), static_cast<int>(action));
+}
+
+const Clip& FighterClip(Stage& stage, std::string_view name) { return stage.layouts().LoadClip(fmt::format("fighters#{}", name)); }
+
 }  // namespace
+
+void PlayInDisplay(Figure& figure, HeroId model) {
+  Stage& stage = figure.stage();
+  figure.clips().Play(FighterClip(stage, AttackClip(figure, battle::Action::Ultimate)), [&figure] { figure.Idle(); },
+      [&stage, model](const std::string& event) {
+        if (event == "Release") stage.platform().audio.PlaySound(ScriptOf(model).ultimate.AudioC);
+      });
+}
 
 BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSetup& setup)
     : Node(field.stage()),
@@ -48,7 +63,7 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
   if (hero.IsBoss()) plate_.SetPosition(plate_.position() + Vec2{0, kBossPlateLift});
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
   auto& name = plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
-  (void)name; //COLOR
+  ColorChange2(name, hero.IsBoss() ? LocalData::BossTGrade.at(hero.index) : TanlentCH(setup.talent));
   OnFrame([this](float seconds) { Follow(seconds); });
 }
 
@@ -121,10 +136,10 @@ void BattleM::Walk(Vec2 to, float spin, Action arrived) {
       std::move(arrived));
 }
 
-void BattleM::CAnimation() { PlayClip(fmt::format("{}.Battle{}", figure_.style(), static_cast<int>(action_))); }
+void BattleM::CAnimation() { PlayClip(AttackClip(figure_, action_)); }
 
 void BattleM::PlayClip(std::string_view name) {
-  figure_.clips().Play(stage().layouts().LoadClip(fmt::format("fighters#{}", name)), {},
+  figure_.clips().Play(FighterClip(stage(), name), {},
                        [this](const std::string& event) { OnEvent(event); });
 }
 

@@ -17,6 +17,8 @@ bool EndsRound(const battle::Step& step, const battle::Step* next);
 inline constexpr double kResultAfterSkip = 1.5;
 inline constexpr double kResultAfterEndKey = 2;
 
+/// No account gets more, so a higher stored speed is a damaged setting.
+inline constexpr int kTopSpeed = 3;
 /// Seconds of game time a real second.
 constexpr float TimeScaleOf(int speed) { return static_cast<float>(speed) + 0.5F; }
 
