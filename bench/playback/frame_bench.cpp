@@ -25,7 +25,8 @@ void FrameBattle(benchmark::State& state) {
   battle::BattleSetup setup = battle::EvenMatch(0);
   setup.fighters[kActor].hero = HeroId{0, 13};  // the blizzard has the most particles
   Random random(1);
-  driver.hub().ReplayBattle(battle::AllInformation(battle::Fight(setup, LineUp::Arena, random)), LineUp::Arena);
+  driver.hub().ReplayBattle(battle::AllInformation(battle::Fight(setup, LineUp::Arena, random)),
+                            LineUp::Arena);
   Stage& stage = driver.stage();
   auto& playback = stage.root().Get("B17/field").Child<Playback>(0);
   playback.Halt();
@@ -37,7 +38,8 @@ void FrameBattle(benchmark::State& state) {
   battle::Targets targets;
   for (const battle::Seat seat : battle::SeatsOf(battle::Side::Enemy)) {
     targets.push_back(seat);
-    step.cues.push_back(battle::HitNumber{kActor, seat, battle::Action::Ultimate, battle::NumberType::Crit, 86420});
+    step.cues.push_back(
+        battle::HitNumber{kActor, seat, battle::Action::Ultimate, battle::NumberType::Crit, 86420});
     step.cues.push_back(battle::ControlIcon{seat, battle::Control::Freeze});
   }
   step.after.values.fill({.hp = 1, .maxHp = 2, .energy = 40});

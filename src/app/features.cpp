@@ -3,6 +3,7 @@
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
+#include "playback/battle_panel.h"
 #include "pve/pagoda/pagoda_panel.h"
 #include "pve/secret_realm/secret_realm_panel.h"
 
@@ -16,6 +17,7 @@ void AddFeatures(MainScene& scene) {
   panels.Add<MainFunction>(WindowCode::Home, "hub/home");
   panels.Add<MoreFunction>(OverlayCode::More, "hub/more");
   panels.Add<battle::LineupFunction>(WindowCode::Formation, "battle/formation");
+  panels.Add<playback::BattleFunction>(WindowCode::Battle, "playback/battle");
 
   // Heroes and equipment.
 

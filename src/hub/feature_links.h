@@ -9,6 +9,8 @@
 
 namespace veyloran {
 
+class Figure;
+
 enum class LineUpCaption { Challenge, Deploy };  ///< "挑战" or "上阵"
 
 /// The formation window.
@@ -29,6 +31,8 @@ class BattleViewer {
   virtual void ReceiveIm(const battle::BattleResult& result, const PropList& shown, Action EndPM) = 0;
   /// Replays a record from the backend over the current window; a malformed one only shows a tip.
   virtual void ReceiveBattleInfor(std::string_view record, LineUp lineUp) = 0;
+  /// Has a figure on any panel act out its ultimate, with its sound and without effects, and then idle again.
+  virtual void ShowOff(Figure& figure, HeroId model) = 0;
 };
 
 /// The activity hub, as the home screen's dot sees it.

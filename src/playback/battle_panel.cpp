@@ -65,8 +65,10 @@ bool BattleFunction::StartFunction(const battle::BattleRecord& record, LineUp li
   view.Get("skip").SetActive(data.IsSkip != 0);
   HeadPShow(record.setup);
   statistics_.Load(record);
-  playback_ = view.Get("field").Adopt(std::make_unique<Playback>(view.stage(), record, lineUp)).As<Playback>();
-  playback_->StartGame({.roundBegan = [this](int round) { RoundShow(round); }, .ended = [this] { IsVictoryShow(); }});
+  playback_ =
+      view.Get("field").Adopt(std::make_unique<Playback>(view.stage(), record, lineUp)).As<Playback>();
+  playback_->StartGame(
+      {.roundBegan = [this](int round) { RoundShow(round); }, .ended = [this] { IsVictoryShow(); }});
   return true;
 }
 

@@ -17,7 +17,9 @@ Battlefield::Battlefield(Stage& stage)
       world_(view_.Get("world")),
       readouts_(view_.Get("readouts")) {}
 
-void Battlefield::MapShow(int map) { view_.Get<Image>("map").SetPicture(fmt::format("backdrops/battle-{}", map)); }
+void Battlefield::MapShow(int map) {
+  view_.Get<Image>("map").SetPicture(fmt::format("backdrops/battle-{}", map));
+}
 
 BattleM& Battlefield::RoleShowHanle(Seat seat, const battle::FighterSetup& setup) {
   if (fighters_[seat]) fighters_[seat]->Destroy();
@@ -31,7 +33,8 @@ BattleM& Battlefield::RoleShowHanle(Seat seat, const battle::FighterSetup& setup
 BattleM* Battlefield::SaveBM(Seat seat) const { return fighters_[seat].get(); }
 
 Vec2 Battlefield::PVector(Seat seat) const {
-  constexpr std::array<Vec2, battle::AllOELNum> kOwnSlots{{{-225, 10}, {-228, -212}, {-550, -68}, {-395, 62}, {-410, -228}}};
+  constexpr std::array<Vec2, battle::AllOELNum> kOwnSlots{
+      {{-225, 10}, {-228, -212}, {-550, -68}, {-395, 62}, {-410, -228}}};
   constexpr Vec2 kBossPlace{-400, -90};  // a boss needs the room of a whole side
   const bool boss = Bulk(seat) > 1 && seat.slot == battle::AllOELNum / 2;
   return (boss ? kBossPlace : kOwnSlots[seat.slot]) * Vec2{Facing(seat.side), 1};
@@ -55,7 +58,8 @@ void Battlefield::Herald(Seat actor, const battle::Targets& targets) {
   auto& figure = banner.Get<Figure>("close-up");
   figure.Load(hero.look().hero.ToString(), hero.look().skin);
   figure.SetScale(figure.scale() / figure.bulk());
-  if (hero.look().hero.IsBoss()) figure.SetPosition(figure.position() - Vec2{0, kHalfHeight / 2});  // its head sits higher
+  if (hero.look().hero.IsBoss())
+    figure.SetPosition(figure.position() - Vec2{0, kHalfHeight / 2});  // its head sits higher
 }
 
 void Battlefield::Jolt(bool heavy) {

@@ -9,7 +9,8 @@ namespace veyloran::playback {
 void Dye(Node& node, Tincture tincture) {
   constexpr float kMotifPallor = 0.35F;  // so that an emblem stands out against its own effect
   const Color hue = Color::Rgb(tincture.hue);
-  const LayoutAttribute motif("picture", fmt::format("effects/motif/{}", tincture.motif), "an effect's motif");
+  const LayoutAttribute motif("picture", fmt::format("effects/motif/{}", tincture.motif),
+                              "an effect's motif");
   node.VisitShown([&](Node& part) {
     if (part.name() == "hue") part.SetTint(hue);
     if (part.name() == "motif") part.SetTint(Lerp(hue, Color{}, kMotifPallor)).Set(motif);
@@ -28,7 +29,8 @@ void EffectMove(Node& effect, Vec2 AttackPosition, double seconds) {
   const Vec2 from = effect.position();
   effect.Get("body").SetRotation(AngleOf((AttackPosition - from) / effect.scale()));
   effect.Tween(
-      seconds, [&effect, from, AttackPosition](float t) { effect.SetPosition(Lerp(from, AttackPosition, t)); },
+      seconds,
+      [&effect, from, AttackPosition](float t) { effect.SetPosition(Lerp(from, AttackPosition, t)); },
       [&effect] { effect.Destroy(); });
 }
 

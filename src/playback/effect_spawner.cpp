@@ -35,7 +35,8 @@ void EffectPublic::Spawn(const EffectEvent& event) const {
       break;
     case Placement::EMove:
       for (const battle::Seat target : actor_.AttackObject()) {
-        EffectMove(Place(event.look, actor_.position(), -Facing(target.side)), field_.PVector(target), kFlight);
+        EffectMove(Place(event.look, actor_.position(), -Facing(target.side)), field_.PVector(target),
+                   kFlight);
       }
       break;
     case Placement::SeveralOwn:
@@ -54,7 +55,8 @@ void EffectPublic::Spawn(const EffectEvent& event) const {
 
 Node& EffectPublic::Place(std::string_view look, Vec2 position, float facing) const {
   const RoleScript& script = actor_.script();
-  return SpawnEffect(field_.SkillEffect(), look, script.tincture, position, Vec2{facing * actor_.IsCharm(), 1} * script.EffectSize);
+  return SpawnEffect(field_.SkillEffect(), look, script.tincture, position,
+                     Vec2{facing * actor_.IsCharm(), 1} * script.EffectSize);
 }
 
 Vec2 EffectPublic::Grounded(Vec2 position, float bulk) const {
@@ -64,7 +66,8 @@ Vec2 EffectPublic::Grounded(Vec2 position, float bulk) const {
 void EffectPublic::OwnArms(std::string_view look) const {
   Figure& figure = actor_.figure();
   const RoleScript& script = actor_.script();
-  Node& effect = SpawnEffect(figure, look, script.tincture, figure.PivotOf("weapon"), script.EffectSize / figure.scale());
+  Node& effect = SpawnEffect(figure, look, script.tincture, figure.PivotOf("weapon"),
+                             script.EffectSize / figure.scale());
   effect.OnFrame([&effect, &figure](float) { effect.SetPosition(figure.PivotOf("weapon")); });
 }
 

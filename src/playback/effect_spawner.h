@@ -4,7 +4,8 @@
 
 namespace veyloran::playback {
 
-/// Places an actor's effects on the field, sized and mirrored for it. Its dice are the stage's, never a rule's.
+/// Places an actor's effects on the field, sized and mirrored for it. Its dice are the stage's, never a
+/// rule's.
 class EffectPublic {
  public:
   /// Seconds that an effect aimed at something is in the air.

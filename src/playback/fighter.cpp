@@ -26,13 +26,16 @@ std::string AttackClip(const Figure& figure, battle::Action action) {
   return fmt::format("{}.Battle{}", figure.style(), static_cast<int>(action));
 }
 
-const Clip& FighterClip(Stage& stage, std::string_view name) { return stage.layouts().LoadClip(fmt::format("fighters#{}", name)); }
+const Clip& FighterClip(Stage& stage, std::string_view name) {
+  return stage.layouts().LoadClip(fmt::format("fighters#{}", name));
+}
 
 }  // namespace
 
 void PlayInDisplay(Figure& figure, HeroId model) {
   Stage& stage = figure.stage();
-  figure.clips().Play(FighterClip(stage, AttackClip(figure, battle::Action::Ultimate)), [&figure] { figure.Idle(); },
+  figure.clips().Play(
+      FighterClip(stage, AttackClip(figure, battle::Action::Ultimate)), [&figure] { figure.Idle(); },
       [&stage, model](const std::string& event) {
         if (event == "Release") stage.platform().audio.PlaySound(ScriptOf(model).ultimate.AudioC);
       });
@@ -62,7 +65,8 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
 
   if (hero.IsBoss()) plate_.SetPosition(plate_.position() + Vec2{0, kBossPlateLift});
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
-  auto& name = plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
+  auto& name =
+      plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
   ColorChange2(name, hero.IsBoss() ? LocalData::BossTGrade.at(hero.index) : TanlentCH(setup.talent));
   OnFrame([this](float seconds) { Follow(seconds); });
 }
@@ -115,7 +119,8 @@ void BattleM::Perform(battle::Action action, const battle::Targets& targets, Act
 
 void BattleM::MoveStart() {
   const ActionScript& show = script()[action_];
-  const Vec2 point = show.AttackMove == Approach::Centre ? Battlefield::kCentre : field_.PVector2(targets_[0]);
+  const Vec2 point =
+      show.AttackMove == Approach::Centre ? Battlefield::kCentre : field_.PVector2(targets_[0]);
   SpawnEffect(field_.SkillEffect(), "dust", {}, position(), holder_.scale());
   PlayClip("WalkOut");
   Walk(point + Vec2{Facing(targets_[0].side) * show.AttackD, 0}, -kFullTurn, [this] { CAnimation(); });
@@ -139,21 +144,30 @@ void BattleM::Walk(Vec2 to, float spin, Action arrived) {
 void BattleM::CAnimation() { PlayClip(AttackClip(figure_, action_)); }
 
 void BattleM::PlayClip(std::string_view name) {
-  figure_.clips().Play(FighterClip(stage(), name), {},
-                       [this](const std::string& event) { OnEvent(event); });
+  figure_.clips().Play(FighterClip(stage(), name), {}, [this](const std::string& event) { OnEvent(event); });
 }
 
 void BattleM::OnEvent(const std::string& event) {
-  if (event == "Gather") OnBeat(Gather);
-  else if (event == "Release") OnBeat(Release);
-  else if (event == "Second") OnBeat(Second);
-  else if (event == "Third") OnBeat(Third);
-  else if (event == "RoleHit") RoleHit();
-  else if (event == "MoveEnd") MoveEnd();
-  else if (event == "BattleStateHandle") BattleStateHandle();
-  else if (event == "EndCarry") figure_.Idle();
-  else if (event == "HitEffectShow") SpawnEffect(field_.SkillEffect(), hitEffect_, hitTincture_, position(), holder_.scale());
-  else if (event == "IsDeathShow") Destroy();
+  if (event == "Gather")
+    OnBeat(Gather);
+  else if (event == "Release")
+    OnBeat(Release);
+  else if (event == "Second")
+    OnBeat(Second);
+  else if (event == "Third")
+    OnBeat(Third);
+  else if (event == "RoleHit")
+    RoleHit();
+  else if (event == "MoveEnd")
+    MoveEnd();
+  else if (event == "BattleStateHandle")
+    BattleStateHandle();
+  else if (event == "EndCarry")
+    figure_.Idle();
+  else if (event == "HitEffectShow")
+    SpawnEffect(field_.SkillEffect(), hitEffect_, hitTincture_, position(), holder_.scale());
+  else if (event == "IsDeathShow")
+    Destroy();
 }
 
 void BattleM::OnBeat(Beat beat) {
@@ -179,16 +193,19 @@ void BattleM::RoleHit() {
   const ActionScript& show = script()[action_];
   if (show.AttackedEffect.empty()) return;
   const bool thrown = std::ranges::any_of(show.events, [this](const EffectEvent& event) {
-    return (event.beats & beat_) != 0 && (event.placement == Placement::EMove || event.placement == Placement::UpDownAround);
+    return (event.beats & beat_) != 0 &&
+           (event.placement == Placement::EMove || event.placement == Placement::UpDownAround);
   });
-  if (thrown && show.AttackMove != Approach::Target) return After(EffectPublic::kFlight - kSwing, [this] { HitRole(); });
+  if (thrown && show.AttackMove != Approach::Target)
+    return After(EffectPublic::kFlight - kSwing, [this] { HitRole(); });
   HitRole();
 }
 
 void BattleM::HitRole() {
   for (const battle::Seat target : targets_) {
     BattleM* victim = field_.SaveBM(target);
-    if (victim != nullptr && victim != this) victim->Beaten(script()[action_].AttackedEffect, script().tincture);
+    if (victim != nullptr && victim != this)
+      victim->Beaten(script()[action_].AttackedEffect, script().tincture);
   }
   const bool ultimate = action_ == battle::Action::Ultimate;
   stage().platform().audio.PlaySound(ultimate ? "crit" : "hit");
@@ -206,7 +223,9 @@ void BattleM::StandBack() {
   constexpr Color kShade = Color::Rgb(0x6a6090);
   constexpr double kUltimate = 2.7;
   constexpr float kRamp = 9;  // it dims over the first ninth and brightens over the last
-  Tween(kUltimate, [this, kShade](float t) { SetTint(Lerp(Color{}, kShade, std::min(kRamp * std::min(t, 1 - t), 1.F))); });
+  Tween(kUltimate, [this, kShade](float t) {
+    SetTint(Lerp(Color{}, kShade, std::min(kRamp * std::min(t, 1 - t), 1.F)));
+  });
 }
 
 void BattleM::Beaten(std::string_view hitEffect, Tincture tincture) {

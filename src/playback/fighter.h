@@ -14,7 +14,8 @@ namespace veyloran::playback {
 /// Plays a model's ultimate outside a battle: the motion and the sound, without effects.
 void PlayInDisplay(Figure& figure, HeroId model);
 
-/// A fighter on the field: its model, name and bars. It walks, strikes, flinches and falls, and decides nothing.
+/// A fighter on the field: its model, name and bars. It walks, strikes, flinches and falls, and decides
+/// nothing.
 class BattleM : public Node {
  public:
   BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSetup& setup);

@@ -27,12 +27,16 @@ double AmongTurns(const Step& step, const Step* next) {
 
 double SkillWaith(const battle::Turn& turn) {
   switch (turn.kind) {
-    case battle::TurnKind::Lost: return kLostTurn;
+    case battle::TurnKind::Lost:
+      return kLostTurn;
     case battle::TurnKind::Charmed:
-    case battle::TurnKind::Silenced: return kMarkedTurn;
+    case battle::TurnKind::Silenced:
+      return kMarkedTurn;
     case battle::TurnKind::Pursuit:
-    case battle::TurnKind::Counter: return turn.performs ? kMarkedTurn : 0;
-    case battle::TurnKind::Own: break;
+    case battle::TurnKind::Counter:
+      return turn.performs ? kMarkedTurn : 0;
+    case battle::TurnKind::Own:
+      break;
   }
   return 0;
 }
@@ -45,6 +49,8 @@ double WaithNextRoundR(const Step& step, const Step* next) {
   return step.kind == Deaths ? 1.5 : 2;
 }
 
-bool EndsRound(const Step& step, const Step* next) { return step.cause == RoundEnd && !Is(next, Deaths) && !Is(next, Revivals); }
+bool EndsRound(const Step& step, const Step* next) {
+  return step.cause == RoundEnd && !Is(next, Deaths) && !Is(next, Revivals);
+}
 
 }  // namespace veyloran::playback

@@ -23,7 +23,8 @@ Playback::Playback(Stage& stage, const battle::BattleRecord& record, LineUp line
       replay_(battle::Replay(record, lineUp)),
       field_(Add<Battlefield>()),
       show_(field_.Adopt(std::make_unique<StepShow>(field_, setup_)).As<StepShow>()) {
-  if (!replay_.disagreement.empty()) LogWarning("a battle record disagrees with the rules: {}", replay_.disagreement);
+  if (!replay_.disagreement.empty())
+    LogWarning("a battle record disagrees with the rules: {}", replay_.disagreement);
 }
 
 void Playback::StartGame(Listeners listeners) {
@@ -68,7 +69,8 @@ Routine Playback::SkillFunction(battle::Turn turn) {
 }
 
 Routine Playback::SkipHandel() {
-  show_.EndRoleShow(endHp_, replay_.steps.empty() ? battle::PerSeat<battle::Vitals>{} : replay_.steps.back().after);
+  show_.EndRoleShow(endHp_,
+                    replay_.steps.empty() ? battle::PerSeat<battle::Vitals>{} : replay_.steps.back().after);
   co_await Wait(kResultAfterSkip);
 }
 
@@ -86,7 +88,8 @@ bool Playback::CelesEffecrShow() {
     if (spirit == battle::kNoSpirit) continue;
     const Entrance& entrance = CeleEffect.at(spirit);
     for (const Seat seat : battle::SeatsOf(side)) {
-      if (setup_.fighters[seat].hero) SpawnEffect(field_.SkillEffect(), entrance.effect, entrance.tincture, field_.PVector(seat));
+      if (setup_.fighters[seat].hero)
+        SpawnEffect(field_.SkillEffect(), entrance.effect, entrance.tincture, field_.PVector(seat));
     }
     Node& apparition = field_.readouts().AddItem("spirit").SetScale({Facing(side), 1});
     Dye(apparition, entrance.tincture);

@@ -13,7 +13,8 @@ class BattleF2 : public Node {
 
   /// Fills every seat with a hero, in all its skins, or with a boss.
   void RoleShow(HeroId model);
-  /// Lets one fighter play an action. It does nothing while another plays, or when the model has no such action.
+  /// Lets one fighter play an action. It does nothing while another plays, or when the model has no such
+  /// action.
   void SkillShow(battle::Seat actor, battle::Action action, const battle::Targets& targets);
   bool playing() const { return playing_; }
   Battlefield& field() const { return field_; }

@@ -11,7 +11,8 @@ constexpr int kGreenQuality = 0, kRedQuality = 4;
 }  // namespace
 
 StatisticsPanel::StatisticsPanel(Site site) : Screen(site) {
-  for (const Seat seat : battle::kSeats) rows_[seat] = &view.Get(fmt::format("tally-{}", static_cast<int>(seat.side))).AddItem();
+  for (const Seat seat : battle::kSeats)
+    rows_[seat] = &view.Get(fmt::format("tally-{}", static_cast<int>(seat.side))).AddItem();
   view.Bind("damage", [this] { DataProgShow(Page::Damage); });
   view.Bind("healing", [this] { DataProgShow(Page::Healing); });
   view.Bind("return", Hides(view));
@@ -41,7 +42,8 @@ void StatisticsPanel::DataProgShow(Page page) {
         ->Get<Image>("bar")
         .SetPicture(damage ? "ui/bar-enemy" : "ui/bar-health")
         .SetFill(largest > 0 ? static_cast<float>(amounts[seat] / largest) : 0);
-    ColorChange2(rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", amounts[seat])), damage ? kRedQuality : kGreenQuality);
+    ColorChange2(rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", amounts[seat])),
+                 damage ? kRedQuality : kGreenQuality);
   }
 }
 

@@ -33,7 +33,9 @@ constexpr Vec2 kMarkPlace{-6, -92}, kMarkStep{0, 22};
 constexpr int kRows = 3, kMarkRows = 7;
 
 /// Takes the next of `rows` rows.
-Vec2 NextRow(int& taken, Vec2 first, Vec2 step, int rows = kRows) { return first + step * static_cast<float>(taken++ % rows); }
+Vec2 NextRow(int& taken, Vec2 first, Vec2 step, int rows = kRows) {
+  return first + step * static_cast<float>(taken++ % rows);
+}
 
 std::string NumberText(NumberType type, double value) {
   if (type == NumberType::Miss) return "";
@@ -43,14 +45,18 @@ std::string NumberText(NumberType type, double value) {
 
 std::string_view NameOf(battle::Stat stat) {
   const int index = static_cast<int>(stat);
-  return index < kAttributeCount ? LocalData::AllAttri[static_cast<Attribute>(index)] : LocalData::AllAttri2.at(index - kAttributeCount);
+  return index < kAttributeCount ? LocalData::AllAttri[static_cast<Attribute>(index)]
+                                 : LocalData::AllAttri2.at(index - kAttributeCount);
 }
 
 }  // namespace
 
-double StepShow::Stagger::Next(Seat seat) { return delay = std::exchange(last, seat) == seat ? delay + kStaggerGap : 0; }
+double StepShow::Stagger::Next(Seat seat) {
+  return delay = std::exchange(last, seat) == seat ? delay + kStaggerGap : 0;
+}
 
-StepShow::StepShow(Battlefield& field, const battle::BattleSetup& setup) : Node(field.stage()), field_(field), setup_(setup) {}
+StepShow::StepShow(Battlefield& field, const battle::BattleSetup& setup)
+    : Node(field.stage()), field_(field), setup_(setup) {}
 
 void StepShow::RoleShowOE() {
   for (const Seat seat : battle::kSeats) {
@@ -74,7 +80,8 @@ void StepShow::Show(const battle::Step& step) {
   }
 }
 
-void StepShow::EndRoleShow(const battle::PerSeat<double>& endHp, const battle::PerSeat<battle::Vitals>& last) {
+void StepShow::EndRoleShow(const battle::PerSeat<double>& endHp,
+                           const battle::PerSeat<battle::Vitals>& last) {
   for (const Seat seat : battle::kSeats) {
     if (last[seat].maxHp > 0) vitals_[seat].maxHp = last[seat].maxHp;
     vitals_[seat].hp = endHp[seat];
@@ -188,7 +195,10 @@ void StepShow::Show(battle::AttributeMark mark) {
     if (vitals_[mark.on].hp <= 0) return;
     const Vec2 place = field_.PVector(mark.on);
     SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
-    field_.readouts().AddItem(mark.up ? "mark-up" : "mark-down").SetPosition(place + offset).Write("word", NameOf(mark.stat));
+    field_.readouts()
+        .AddItem(mark.up ? "mark-up" : "mark-down")
+        .SetPosition(place + offset)
+        .Write("word", NameOf(mark.stat));
     Sound(mark.up ? "buff" : "debuff");
   });
 }

@@ -96,8 +96,12 @@ TEST_F(BattleWindow, EveryHeroAndBossReachesTheRecordsEndAtAnySpeedOrSkipAndLeav
         const BattleM* fighter = field().SaveBM(seat);
         const double hp = record.totals.SaveEndBlood[seat];
         // A skip does not bring back one who would have been revived.
-        if (hp == 0 || !skips) ASSERT_EQ(fighter != nullptr, hp > 0) << "seat " << seat.code();
-        if (fighter != nullptr) EXPECT_NEAR(fighter->Get<Image>("blood").fill(), hp / last[seat].maxHp, 1e-5);
+        if (hp == 0 || !skips) {
+          ASSERT_EQ(fighter != nullptr, hp > 0) << "seat " << seat.code();
+        }
+        if (fighter != nullptr) {
+          EXPECT_NEAR(fighter->Get<Image>("blood").fill(), hp / last[seat].maxHp, 1e-5);
+        }
       }
       Confirm();
       game.Wait(1);
@@ -148,8 +152,9 @@ TEST_F(BattleWindow, OnlyTheGuildBossListsRewardsAfterADefeatAndNotAfterGivingUp
     bool givesUp;
     bool listed;
   };
-  for (const Case& one : {Case{LineUp::UnionBoss, Side::Enemy, false, true}, Case{LineUp::Chase, Side::Enemy, false, false},
-                          Case{LineUp::UnionBoss, Side::Own, true, false}}) {
+  for (const Case& one :
+       {Case{LineUp::UnionBoss, Side::Enemy, false, true}, Case{LineUp::Chase, Side::Enemy, false, false},
+        Case{LineUp::UnionBoss, Side::Own, true, false}}) {
     Receive(Fought(Duel(one.strong), one.lineUp), one.lineUp, {{props::kGold, 4321}});
     if (one.givesUp) {
       window().Get("pause").SetActive(true);
@@ -201,7 +206,8 @@ TEST_F(BattleWindow, AMalformedRecordChangesNothingAndOneThatDisagreesEndsAsReco
   Replay(record);
   EXPECT_LT(AwaitResult(record.totals.victory), 20);
   ASSERT_TRUE(game.Play("expect 1/12"));
-  for (const Seat seat : battle::kSeats) EXPECT_EQ(field().SaveBM(seat) != nullptr, record.totals.SaveEndBlood[seat] > 0);
+  for (const Seat seat : battle::kSeats)
+    EXPECT_EQ(field().SaveBM(seat) != nullptr, record.totals.SaveEndBlood[seat] > 0);
 }
 
 }  // namespace

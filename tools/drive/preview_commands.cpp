@@ -29,7 +29,8 @@ void Preview(Driver& driver, const Arguments& arguments) {
   if (action < 0 || action > static_cast<int>(battle::Action::Skill)) throw Failure("an action is 0, 1 or 2");
   battle::Targets targets;
   for (size_t i = 3; i < arguments.size(); ++i) targets.push_back(SeatOf(arguments[i]));
-  preview.SkillShow(arguments.size() > 2 ? SeatOf(arguments[2]) : battle::Seat{}, static_cast<battle::Action>(action), targets);
+  preview.SkillShow(arguments.size() > 2 ? SeatOf(arguments[2]) : battle::Seat{},
+                    static_cast<battle::Action>(action), targets);
 }
 
 }  // namespace
