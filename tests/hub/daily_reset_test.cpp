@@ -1,7 +1,11 @@
 #include "hub/rules/daily_reset.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 #include "support/test_player.h"
 
@@ -52,6 +56,49 @@ TEST(DailyReset, RunsOnceAtEveryLocalMidnight) {
     }
     EXPECT_EQ(player.data.GFP2LandDays, 3);
     EXPECT_TRUE(player.IsSaved());
+  }
+}
+
+/// Gives the machine another time zone while it lives.
+class MachineZone {
+ public:
+  MachineZone() {
+    if (const char* zone = std::getenv("TZ")) old_ = zone;
+  }
+  ~MachineZone() {
+    old_ ? setenv("TZ", old_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+  void Set(const std::string& rule) {
+    setenv("TZ", rule.c_str(), 1);
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(DailyReset, FollowsTheMachinesClockIntoDaylightSavingAndBack) {
+  const Clock machine;
+  MachineZone zone;
+  zone.Set("UTC0");
+  // A zone in which it is half past eleven at night, and the same with summer time all the year round.
+  const Seconds behind = machine.Now().TimeOfDay() + Minutes(30);
+  const std::string winter = fmt::format("STD{}:{}", behind / Hours(1), behind % Hours(1) / Minutes(1));
+  const std::string summer = winter + "DST,0/-48,J365/72";
+
+  zone.Set(winter);
+  const DateTime eve = machine.Today();
+  TestPlayer slot(machine.Now());
+  Player player(slot.data, slot.XMLFun, slot.RandN, machine);
+  DailyReset reset(player);
+  EXPECT_FALSE(reset.SendAllResetInfor());
+  zone.Set(summer);
+  EXPECT_TRUE(reset.SendAllResetInfor());
+  EXPECT_EQ(player.data.ResetTime, eve + Days(2));
+  for (const std::string& rule : {winter, summer}) {
+    zone.Set(rule);
+    EXPECT_FALSE(reset.SendAllResetInfor()) << "the same midnight again";
   }
 }
 

@@ -68,6 +68,15 @@ TEST(Ledger, TheGrantTypeDecidesWhatIsAppliedAndAllOfItIsSaved) {
   }
 }
 
+TEST(Ledger, AGrantOfAnyClassSavesTheWholeBag) {
+  TestPlayer player;
+  for (const char* grant : {"4_2*5", "4_0*5", "6_0_0_0*1"}) {
+    player.SaveAllProp({{props::kBun, -1}});
+    player.SaveAllXml(PropList::Of(grant), GrantType::WithGear);
+    EXPECT_TRUE(player.IsSaved()) << grant;
+  }
+}
+
 TEST(Ledger, DuplicatesTurnIntoCrystalOrFragments) {
   const struct {
     const char* grant;

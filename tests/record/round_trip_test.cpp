@@ -3,6 +3,7 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "record/save/record_string.h"
+#include "record/save/schema.h"
 #include "record/save/slot_builder.h"
 #include "record/save/xml_fun.h"
 #include "support/test_slot.h"
@@ -138,6 +139,35 @@ TEST(RecordRoundTrip, ThroughTheRecordStringAndTheFiles) {
   ASSERT_TRUE(StartJoin1_0(empty.slot, RecordString(expected), kTestNow, random, loaded));
   expected.LastTimeL = kTestNow;
   ExpectSame(loaded, expected);
+}
+
+/// Garbled files seldom get past the cipher, so this hands every value's reader its garbled text directly.
+TEST(RecordRoundTrip, AGarbledValueIsRefusedOrCanBeSavedAndReadAgain) {
+  const MainDataSave filled = FilledRecord();
+  const std::array<std::string, 14> splinters{"",  ",", "*", "_",  "-",   "%",           "^",
+                                              ":", "/", "9", "-1", "nan", "99999999999", {'\0', '\xff'}};
+  Random random(5);
+  const auto anyOf = [&](const auto& range) { return random.Next(static_cast<int>(range.size())); };
+  SavedRecord record = filled;
+  for (const save::SlotFile file : save::kSlotFiles) {
+    for (const save::Group& group : SchemaOf(file).groups) {
+      for (const save::Field& field : group.fields) {
+        const save::Texts sound = field.print(filled);
+        if (!field.parse || sound.empty()) continue;
+        for (int round = 0; round < 30; ++round) {
+          save::Texts texts = sound;
+          std::string& text = texts[anyOf(texts)];
+          const int place = text.empty() ? 0 : anyOf(text);
+          text.replace(place, round % 4, splinters[anyOf(splinters)]);
+          if (field.parse(texts, record)) {
+            EXPECT_TRUE(field.parse(field.print(record), record))
+                << group.tag << "/" << field.tag << ": " << text;
+          }
+        }
+        ASSERT_TRUE(field.parse(sound, record)) << group.tag << "/" << field.tag;
+      }
+    }
+  }
 }
 
 }  // namespace

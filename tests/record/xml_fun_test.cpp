@@ -37,6 +37,24 @@ class FullDisk {
   rlimit oldLimit_{};
 };
 
+/// While it lives, nothing in the folder can be created or replaced, not even when the tests run as root.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(Path folder) : folder_(std::move(folder)) {
+    constexpr uid_t kNobody = 65534;
+    std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+    EXPECT_EQ(seteuid(user_ == 0 ? kNobody : user_), 0);
+  }
+  ~ReadOnlyFolder() {
+    EXPECT_EQ(seteuid(user_), 0);
+    std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+  }
+
+ private:
+  Path folder_;
+  uid_t user_ = geteuid();
+};
+
 class RecordWriter : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(writer_.StartPath()); }
@@ -144,6 +162,18 @@ TEST_F(RecordWriter, AFailedSaveIsToldKeepsTheOldFileAndGoesOutWithTheNext) {
   EXPECT_TRUE(saved_.Files() == before);
   writer_.UpateM0({Main0::RC});
   EXPECT_EQ(saved_.Load().MainGrade, 9);
+}
+
+TEST_F(RecordWriter, WithoutPermissionEverySaveIsToldAndNoFileChanges) {
+  const auto before = saved_.Files();
+  record_.MainGrade = 9;
+  {
+    const ReadOnlyFolder locked(saved_.slot.path());
+    writer_.AllXML2();
+    EXPECT_FALSE(BuildSlot(saved_.slot, NewPlayer()));
+  }
+  EXPECT_THAT(failures_, testing::AllOf(testing::SizeIs(14), testing::Each(HasSubstr("Permission denied"))));
+  EXPECT_TRUE(saved_.Files() == before);
 }
 
 TEST_F(RecordWriter, NeverReplacesAFileThatItCouldNotLoad) {

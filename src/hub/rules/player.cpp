@@ -1,5 +1,7 @@
 #include "hub/rules/player.h"
 
+#include <algorithm>
+
 #include "hub/rules/counters.h"
 #include "hub/rules/hero_attributes.h"
 #include "hub/rules/ledger.h"
@@ -9,6 +11,8 @@ namespace veyloran {
 void Player::SaveAllXml(const PropList& props, GrantType type) {
   SaveAllProp(props, type);
   XMLFun.AllPropXML(props);
+  // Every grant saves the bag: a cost may have been taken from it without a save.
+  if (!props.empty() && std::ranges::none_of(props, &PropId::InBag, &Prop::id)) XMLFun.ReadOther0();
 }
 
 PropList Player::SaveAllXmlG(const PropList& rewards, const PropList& extra, GrantType type) {
