@@ -42,6 +42,13 @@ void Grant(Driver& driver, const Arguments& arguments) {
   hub.XMLFun.AllXML();
 }
 
+void Empower(Driver& driver, const Arguments& arguments) {
+  const auto amount = static_cast<float>(NumberOf(arguments[0]));
+  driver.hub().AllRoleAttri1(
+      {{Attribute::Attack, amount}, {Attribute::Defence, amount}, {Attribute::Hp, 10 * amount}});
+  driver.hub().SaveHeroes();
+}
+
 std::string CountOf(Driver& driver, const std::string& id) {
   return std::to_string(driver.hub().ReadPropNum(Known(PropId::Parse(id), id)));
 }
@@ -111,6 +118,7 @@ std::vector<Command> GameCommands() {
       {"expect-window", 1, 1,
        [](Driver& driver, Args args) { ExpectEqual(ToString(driver.hub().AllGain.JionName), args[0]); }},
       {"grant", 1, 1, Grant},
+      {"empower", 1, 1, Empower},
       {"set", 2, 2,
        [](Driver& driver, Args args) { Require(driver.hub().XMLFun.SetValue(args[0], args[1])); }},
       {"get", 1, 1, [](Driver& driver, Args args) { driver.out() << ValueAt(driver, args[0]) << '\n'; }},

@@ -32,7 +32,7 @@ void EntryMenu::Territory() const {
   for (const Entry& entry : entries_) {
     auto& key = view.Get<Button>(entry.key);
     GradeLimit(key, data.MainGrade, entry.GradeT);
-    key.Get("icon").SetGrey(!key.enabled());
+    key.Get("icon").SetTint(key.enabled() ? Color{} : kLockedTint);
   }
 }
 

@@ -17,6 +17,9 @@ void ShowDot(Node& control, bool shown);
 /// reached it.
 void GradeLimit(Button& key, int playerLevel, int neededLevel);
 
+/// Dims what is locked or not owned yet, with `Node::SetTint`.
+inline constexpr Color kLockedTint = Color::Rgb(0x7c74a8);
+
 // These colours are for outlined text.
 inline constexpr Color kShortColor = Color::Rgb(0xff0000);
 inline constexpr Color kEnoughColor = Color::Rgb(0x32ff00);

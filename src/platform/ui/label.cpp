@@ -13,6 +13,8 @@ constexpr float kMiddle = 0.38F;
 constexpr float kTop = 0.85F;
 constexpr float kBottom = -0.1F;
 
+/// The serif face's hairlines would vanish at small sizes.
+constexpr float kSerifWeight = 0.25F;
 constexpr float kSlant = 0.2F;
 constexpr float kSmallestFont = 8;
 constexpr int kLargestRaster = 200;
@@ -129,7 +131,7 @@ void Label::DrawSelf(DrawList& list, const Paint& paint) {
   if (text_.empty()) return;
   if (shadow_ != Vec2{}) DrawLetters(list, paint, outline_, shadow_, outlineColor_);
   if (outline_ > 0) DrawLetters(list, paint, outline_, {}, outlineColor_);
-  DrawLetters(list, paint, 0, {}, std::nullopt);
+  DrawLetters(list, paint, face_ == Face::Serif ? kSerifWeight : 0, {}, std::nullopt);
 }
 
 void Label::DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 shift,

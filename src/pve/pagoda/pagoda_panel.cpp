@@ -39,7 +39,7 @@ void PagodaFunction::DrawFloors() const {
   for (int floor = 0; floor < kPagodaFloors; ++floor) {
     const Node& entry = floors_.Child(floor);
     const FloorState state = PagodaFloorState(data, floor);
-    entry.Get("frame").SetGrey(state == FloorState::Locked);
+    entry.Get("frame").SetTint(state == FloorState::Locked ? kLockedTint : Color{});
     entry.Get("won").SetActive(state == FloorState::Won);
     entry.Get("selection").SetActive(floor == ReceiveHP);
   }
