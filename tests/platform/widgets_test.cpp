@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/text.h"
+#include "platform/ui/notices.h"
+#include "support/test_stage.h"
+
+namespace veyloran {
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public testing::Test, public TestStage {
+ public:
+  void Drag(Vec2 from, Vec2 to) {
+    pointer.Press(from);
+    for (int step = 1; step <= 5; ++step) {
+      pointer.Move(Lerp(from, to, step / 5.F));
+      Wait(1 / 60.0);
+    }
+    pointer.Release(to);
+  }
+
+  void Count(const Node& view, std::string_view key, int number = 1) {
+    view.Bind(key, [this, number] { clicks.push_back(number); });
+  }
+
+  std::vector<std::string> Lines(std::string_view text, float ems) {
+    const TextLayout layout = TextLayout::Of(platform.fonts, Face::Sans, text, ems, true);
+    std::vector<std::string> lines(layout.lineWidths.size());
+    for (const auto& letter : layout.letters) lines[letter.line] += EncodeUtf8({&letter.code, 1});
+    return lines;
+  }
+
+  std::vector<int> clicks;
+};
+
+TEST_F(Widgets, AKeyClicksInBindingOrderUnlessItIsOffCoveredOrLeft) {
+  const Node& view = Show(R"(<node><key name="key"/><shade active="false"/></node>)");
+  Count(view, "key", 1);
+  Count(view, "key", 2);
+  Tap({});
+  EXPECT_THAT(clicks, ElementsAre(1, 2));
+
+  clicks.clear();
+  Drag({}, {300, 0});
+  view.Get("shade").SetActive(true);
+  Tap({});
+  view.Get("shade").SetActive(false);
+  pointer.Press({});
+  view.Get<Button>("key").SetEnabled(false);
+  pointer.Release({});
+  Tap({});
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(Widgets, PolygonsFollowMirroring) {
+  Count(Show(R"(<node><button name="key" size="200" scale="-1 1" polygon="0 0 100 0 100 100"/></node>)"),
+        "key");
+  for (const Vec2 point : {Vec2{-80, 20}, {80, 20}, {-20, 80}}) Tap(point);
+  EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(Widgets, ADragScrollsAndGlidesAndIsNoClick) {
+  auto& list =
+      Show(
+          R"(<scroll size="200 300" flow="column" justify="start"><template><button size="200 100"/></template></scroll>)")
+          .As<ScrollView>();
+  for (int row = 0; row < 20; ++row) list.AddItem<Button>().OnClick([this, row] { clicks.push_back(row); });
+  Tap({0, 200});  // clipped away
+  Tap({0, 100});
+  Drag({0, -100}, {0, 100});
+  EXPECT_THAT(clicks, ElementsAre(0));
+  EXPECT_EQ(list.scrolled().y, 200);
+  Wait(3);
+  EXPECT_GT(list.scrolled().y, 400);
+
+  pointer.Wheel(-100);
+  Tap({0, -100});
+  EXPECT_EQ(clicks.back(), 19);
+  list.Child(19).Destroy();
+  EXPECT_EQ(list.scrolled().y, 1600);
+}
+
+TEST_F(Widgets, EscapePressesTheTopmostUncoveredBackKey) {
+  const Node& view = Show(R"(<node><back-key at="-500 300"/><popup name="popup"/></node>)");
+  Count(view, "back", 1);
+  Count(view, "close", 2);
+  EXPECT_TRUE(pointer.PressBackKey());
+  view.Get("close").SetActive(false);
+  EXPECT_FALSE(pointer.PressBackKey());
+  view.Get("popup").SetActive(false);
+  EXPECT_TRUE(pointer.PressBackKey());
+  EXPECT_THAT(clicks, ElementsAre(2, 1));
+}
+
+TEST_F(Widgets, TabsSwitchTheirPagesBeforeTheirListenersRun) {
+  const Node& view = Show(
+      R"(<node><tabs name="tabs" flow="row"><top-tab/><top-tab/></tabs><node name="pages"><node/><node/></node></node>)");
+  Node& pages = view.Get("pages");
+  view.Get<KeyParent>("tabs").SetPages(pages).OnSelect(
+      [&](int tab) { clicks.push_back(pages.Child(tab).active() ? tab : -1); });
+  Tap({60, 0});
+  EXPECT_THAT(clicks, ElementsAre(1));
+  EXPECT_FALSE(pages.Child(0).active());
+}
+
+TEST_F(Widgets, AFieldEditsComposesPastesAndMasks) {
+  const Node& view =
+      Show(R"(<node><input name="first" limit="5"/><input name="second" at="0 -100" masked="true"/></node>)");
+  Tap({});
+  InputField& field = *pointer.focus();
+  field.Insert("张丰");
+  field.Edit(EditKey::Left);
+  field.Compose("san");
+  field.Edit(EditKey::Backspace);
+  EXPECT_EQ(field.text(), "张丰");
+  EXPECT_EQ(field.Get<Label>("value").text(), "张san丰");
+  field.Insert("三");
+  field.Edit(EditKey::End);
+  device.SetClipboard("a\nbcd");
+  field.Edit(EditKey::Paste);
+  EXPECT_EQ(field.text(), "张三丰ab");
+
+  field.Edit(EditKey::Tab);
+  pointer.focus()->Insert("密码");
+  EXPECT_EQ(view.Get<Label>("second/value").text(), "**");
+  Tap({0, 300});
+  EXPECT_EQ(pointer.focus(), nullptr);
+}
+
+TEST_F(Widgets, ChineseBreaksAnywhereButNotBeforePunctuationOrInsideANumber) {
+  EXPECT_THAT(Lines("一二三，四五", 3), ElementsAre("一二", "三，四", "五"));
+  EXPECT_THAT(Lines("一二（三）", 3), ElementsAre("一二", "（三）"));
+  EXPECT_THAT(Lines("获得[#ff0000]1000[/]\n金", 3), ElementsAre("获得", "1000\n", "金"));
+  const auto& label = Show(R"(<text width="60" font-size="30" text="一二三四"/>)").As<Label>();
+  EXPECT_FLOAT_EQ(label.TextSize().x, 60);
+}
+
+TEST_F(Widgets, ASecondTipReplacesTheTextButNotTheTimeOrThePlace) {
+  auto& line = Show("<tip-line/>").As<ActiveFalse>();
+  line.TipsUpdate2("一", {355, 0});
+  Wait(1);
+  line.TipsUpdate("二");
+  EXPECT_EQ(line.position(), Vec2(355, 0));
+  Wait(0.7);
+  EXPECT_FALSE(line.active());
+  EXPECT_EQ(line.position(), Vec2(0, 0));
+  EXPECT_EQ(line.tip(), "二");
+}
+
+}  // namespace
+}  // namespace veyloran
