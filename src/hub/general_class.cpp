@@ -109,7 +109,7 @@ void GeneralClass::BattleF2OB(const Challenge& challenge, const Formation& forma
   if (auto* viewer = AllGain.Get<BattleViewer>(WindowCode::Battle))
     return viewer->ReceiveIm(*result, shown, challenge.EndPM);
   // The battle counts even when it cannot be shown.
-  AllGain.CloseM0();
+  if (AllGain.JionName == WindowCode::Formation) AllGain.CloseM0();
   if (challenge.EndPM) challenge.EndPM();
 }
 

@@ -30,4 +30,8 @@ Action Screen::Gated(Action action) const {
   return [this, action = std::move(action)] { GenClass.AdInterShow2(action); };
 }
 
+Popup::Popup(Site site) : Screen(site) {
+  view.SetActive(false).Bind("close", [this] { Close(); });
+}
+
 }  // namespace veyloran

@@ -52,6 +52,19 @@ class Screen {
   MainDataSave& data;
 };
 
+/// A `<popup>` inside a panel. It starts hidden, and its key "close" closes it.
+class Popup : public Screen {
+ public:
+  explicit Popup(Site site);
+
+  bool IsOpen() const { return view.active(); }
+  /// Its panel calls this from `CloseState`, unless it should still be there when the panel opens again.
+  virtual void Close() { view.SetActive(false); }
+
+ protected:
+  void Open() { view.SetActive(true); }
+};
+
 /// A window or an overlay. It is constructed at its first opening, when it finds its controls and binds its
 /// keys, and lives as long as the scene.
 class Panel : public Screen {

@@ -22,12 +22,9 @@ void LineupFunction::SwitchLineUp(LineUp lineUp, std::function<void(const Format
 void LineupFunction::StartState() {
   formation_ = data.AllLineup[LineNum];
   listed_ = RoleCardSort(data);
-  cards_.Clear();
-  for (const HeroId hero : listed_) {
-    cards_.AddItem<HeroCard>().Show(hero, data.Hero(hero)).OnClick([this, hero] {
-      ClickSwitckRoleData(hero);
-    });
-  }
+  cards_.Fill<HeroCard>(listed_, [this](HeroCard& card, HeroId hero) {
+    card.Show(hero, data.Hero(hero)).OnClick([this, hero] { ClickSwitckRoleData(hero); });
+  });
   cards_.ScrollToStart();
   for (int position = 0; position < kFormationSize; ++position) DrawPosition(position);
   DrawSpirit();
@@ -72,7 +69,7 @@ void LineupFunction::DrawSpirit() const {
 void LineupFunction::DrawChoice() const {
   for (int i = 0; i < std::ssize(listed_); ++i)
     cards_.Child<HeroCard>(i).SetChosen(formation_.PositionOf(listed_[i]).has_value());
-  view.Write("power", fmt::format(": {}", FormationPower(data, formation_)));
+  view.Write("power", FormationPower(data, formation_));
 }
 
 }  // namespace veyloran::battle

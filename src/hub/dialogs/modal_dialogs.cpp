@@ -138,16 +138,25 @@ RewardInter::RewardInter(Site site) : ModalDialog(site, "shade") {
 }
 
 void RewardInter::NumShow(const ShownProps& props, RewardRequest request) {
-  const int perRow = std::max(request.iconsPerRow, 1);
-  const bool scrolls = VerNum(static_cast<int>(props.entries.size()), perRow) >= kScrollingRows;
+  constexpr Vec2 kPitch{110, 124};
+  constexpr Vec2 kPadding{20, 20};
+  constexpr Vec2 kSheetMargin{80, 168};
+  constexpr int kFewestColumns = 3;
+  const int count = static_cast<int>(props.entries.size());
+  const int columns = std::max(1, std::min(request.iconsPerRow, count));
+  const int rows = std::max(1, VerNum(count, columns));
+  const bool scrolls = rows >= kScrollingRows;
+  const Vec2 room =
+      kPitch * Vec2{std::max(columns, kFewestColumns), scrolls ? kScrollingRows - 0.2F : rows} + kPadding;
   view.Write("title", request.title);
-  view.Get<PropIcons>("few").Show(scrolls ? ShownProps() : props).SetColumns(perRow);
-  auto& many = view.Get<ScrollView>("many");
-  many.SetColumns(perRow).SetActive(scrolls).Clear();
-  if (scrolls) {
-    for (const ShownProp& prop : props.entries) many.AddItem<PropIcon>().Show(prop.id, prop.count);
-    many.ScrollToStart();
-  }
+  view.Get("sheet").SetSize(room + kSheetMargin).SetPosition({0, -10});
+  auto& icons = view.Get<ScrollView>("icons");
+  icons.SetColumns(columns).SetSize(room).Fill(
+      props.entries, [scrolls](const Node& cell, const ShownProp& prop) {
+        cell.Get<PropIcon>("item").Show(prop.id, prop.count).SetDetails(!scrolls);
+        cell.Write("name", LocalData::PropInfor(prop.id).name);
+      });
+  icons.ScrollToStart();
   DetermineState = std::move(request.onOk);
   view.Get<ClaimKey>("claim").K5State(request.keyState).SetActive(DetermineState != nullptr);
   view.Get("hint").SetActive(DetermineState == nullptr);
@@ -176,10 +185,9 @@ void HeroPicker::NumShow(HeroRequest request) {
   marked_.reset();
   view.Write("title", request_.title);
   view.Get<Button>("ok").SetText(request_.okCaption);
-  cards_.Clear();
-  for (int i = 0; const HeroId hero : request_.heroes) {
-    cards_.AddItem<HeroCard>().Show(hero, data.Hero(hero)).OnClick([this, index = i++] { Mark(index); });
-  }
+  cards_.Fill<HeroCard>(request_.heroes, [this](HeroCard& card, HeroId hero) {
+    card.Show(hero, data.Hero(hero)).OnClick([this, index = cards_.childCount() - 1] { Mark(index); });
+  });
   cards_.ScrollToStart();
   Open(request_.onClose);
 }

@@ -2,6 +2,7 @@
 
 // What a panel asks of a shared dialog. `position` is the dialog's offset from the centre; `onClose` runs
 // however the dialog closes.
+// Asked again while open, a dialog drops the earlier request.
 #include <optional>
 #include <string>
 

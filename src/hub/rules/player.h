@@ -154,9 +154,10 @@ class Player {
   Signal<> vipRose;                ///< `data.VipGrade` is new, and so are the idle end and the allowances.
   Signal<> powerChanged;           ///< The total power has changed.
 
-  Signal<DailyFeature> featureReset;  ///< The daily reset has renewed a feature: its panel's `RestMP`.
-  Signal<DailyFeature> eventRolled;   ///< Before that, it has begun the event's next run: `RestMP2`.
-  Signal<> dayBegan;                  ///< All features are renewed: the activity hub's `AddOpenClose`.
+  Signal<DailyFeature>
+      featureReset;  ///< The daily reset has renewed a feature: for a panel that must know which.
+  Signal<DailyFeature> eventRolled;  ///< Before that, it has begun the event's next run: `RestMP2`.
+  Signal<> dayBegan;                 ///< All features are renewed: the activity hub's `AddOpenClose`.
 };
 
 }  // namespace veyloran

@@ -71,7 +71,7 @@ MilestoneStrip& MilestoneStrip::Show(double progress, std::span<const Milestone>
 }
 
 MilestoneStrip& MilestoneStrip::OnPress(std::function<void(int)> listener) {
-  pressed_.Connect(std::move(listener));
+  pressed_ = std::move(listener);
   return *this;
 }
 

@@ -55,11 +55,11 @@ class MilestoneStrip : public Node {
 
   /// A chest is open when claimed, and glows when `progress` has reached it.
   MilestoneStrip& Show(double progress, std::span<const Milestone> milestones);
-  /// Called for a press of any chest, whatever its state.
+  /// Called for a press of any chest, whatever its state; it replaces an earlier listener.
   MilestoneStrip& OnPress(std::function<void(int index)> listener);
 
  private:
-  Signal<int> pressed_;
+  std::function<void(int)> pressed_ = [](int) {};
 };
 
 }  // namespace veyloran

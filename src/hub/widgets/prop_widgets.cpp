@@ -123,25 +123,34 @@ bool CostLabel::Set(const LayoutAttribute& attribute) {
 
 void CostLabel::Built() {
   if (fixed_) Show(fixed_->id, WangWord(fixed_->count));
+  OnFrame([this](float) {
+    if (price_ && hub_.ReadPropNum(price_->id) != held_) Follow(Prop(*price_), withHeld_);
+  });
 }
 
 CostLabel& CostLabel::Show(PropId id, std::string_view text) {
+  price_.reset();
   Get<Image>("icon").SetPicture(LocalData::AllProp(id));
   Get<Label>("amount").SetText(text).SetColor(kPlainCount);
   return *this;
 }
 
 CostLabel& CostLabel::Show(const Prop& price) {
-  Show(price.id, WangWord(price.count));
-  if (!hub_.Has(price)) Get<Label>("amount").SetColor(kShortColor);
+  Follow(price, false);
   return *this;
 }
 
 CostLabel& CostLabel::ShowNeed(const Prop& price) {
-  const std::int64_t held = hub_.ReadPropNum(price.id);
-  Show(price.id, NeedText(held, price.count));
-  ColorChange(Get<Label>("amount"), held, price.count);
+  Follow(price, true);
   return *this;
+}
+
+void CostLabel::Follow(const Prop& price, bool withHeld) {
+  held_ = hub_.ReadPropNum(price.id);
+  Show(price.id, withHeld ? NeedText(held_, price.count) : WangWord(price.count));
+  if (withHeld || held_ < price.count) ColorChange(Get<Label>("amount"), held_, price.count);
+  price_ = price;
+  withHeld_ = withHeld;
 }
 
 bool CurrencyPill::Set(const LayoutAttribute& attribute) {

@@ -47,7 +47,7 @@ class PropIcons : public Node {
   PropIcons& Show(const ShownProps& props);
 };
 
-/// `<cost>`: a small icon and an amount.
+/// `<cost>`: a small icon and an amount. A price follows what the player holds by itself.
 class CostLabel : public Node {
  public:
   CostLabel(Stage& stage, GeneralClass& hub) : Node(stage), hub_(hub) {}
@@ -62,7 +62,12 @@ class CostLabel : public Node {
   void Built() override;
 
  private:
+  void Follow(const Prop& price, bool withHeld);
+
   GeneralClass& hub_;
+  std::optional<Prop> price_;
+  bool withHeld_ = false;
+  std::int64_t held_ = 0;
   std::optional<Prop> fixed_;  ///< from the layout
 };
 

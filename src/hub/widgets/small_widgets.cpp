@@ -23,6 +23,14 @@ void ShowDot(Node& control, bool shown) {
   if (dot != nullptr) dot->SetActive(shown);
 }
 
+void MarkSelected(const Node& list, int index) {
+  for (int i = 0; i < list.childCount(); ++i) list.Child(i).Get("selection").SetActive(i == index);
+}
+
+void ShowCounter(const Node& counter, std::int64_t left, std::int64_t all) {
+  ColorChange(counter.Get<Label>("value").SetText(fmt::format("{}/{}", left, all)), left, 1);
+}
+
 void GradeLimit(Button& key, int playerLevel, int neededLevel) {
   const bool locked = playerLevel < neededLevel;
   Node* lock = OwnChild(key, "lock");

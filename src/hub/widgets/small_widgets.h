@@ -13,6 +13,12 @@ namespace veyloran {
 /// elsewhere.
 void ShowDot(Node& control, bool shown);
 
+/// Shows the node "selection" of the list's entry at `index`, and hides that of every other entry.
+void MarkSelected(const Node& list, int index);
+
+/// Writes "left/all" into a `<counter>`, red once none is left.
+void ShowCounter(const Node& counter, std::int64_t left, std::int64_t all);
+
 /// Locks a key behind a level: it is off and shows a lock with "LV." and that level until the player has
 /// reached it.
 void GradeLimit(Button& key, int playerLevel, int neededLevel);

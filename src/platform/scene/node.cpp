@@ -89,7 +89,9 @@ Node& Node::Require(std::string_view path) const {
 }
 
 void Node::Write(std::string_view path, std::string_view text) const { Get<Label>(path).SetText(text); }
-void Node::Bind(std::string_view path, Action action) const { Get<Button>(path).OnClick(std::move(action)); }
+void Node::Bind(std::string_view path, Action action) const {
+  Get<Button>(path).Unbind().OnClick(std::move(action));
+}
 
 Node& Node::Build(std::string_view layout) { return Layouts::Build(stage_.layouts().Load(layout), *this); }
 

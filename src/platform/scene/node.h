@@ -94,7 +94,7 @@ class Node {
   /// Writes the label at `path`.
   void Write(std::string_view path, std::string_view text) const;
   void Write(std::string_view path, std::integral auto number) const { Write(path, std::to_string(number)); }
-  /// Binds a click of the key at `path`.
+  /// Makes `action` what the key at `path` does, in place of whatever it did.
   void Bind(std::string_view path, Action action) const;
 
   // Making and destroying.
@@ -108,6 +108,13 @@ class Node {
   template <typename T = Node>
   T& AddItem(std::string_view templateName = {}) {
     return BuildItem(templateName).As<T>();
+  }
+  /// Replaces the children by one item for each value: `list.Fill<HeroCard>(heroes, [](HeroCard&, HeroId)
+  /// {…})`.
+  template <typename T = Node, typename Values, typename Draw>
+  void Fill(Values&& values, Draw draw) {
+    Clear();
+    for (auto&& value : values) draw(AddItem<T>(), value);
   }
   /// Adds a bare node.
   template <typename T = Node>

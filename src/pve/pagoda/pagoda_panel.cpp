@@ -16,7 +16,7 @@ ShownProps SweepPreview(HeroId hero) {
 PagodaFunction::PagodaFunction(Site site) : Panel(site) {
   for (int floor = 0; floor < kPagodaFloors; ++floor) {
     auto& entry = floors_.AddItem<Button>().OnClick([this, floor] { Select(floor); });
-    entry.Get<Image>("face").SetPicture(LocalData::Face({GuardianOf(floor).look.hero}));
+    entry.Get<Image>("face").SetPicture(LocalData::Face(GuardianOf(floor).look));
     entry.SetText(fmt::format("{}层", floor + 1));
   }
   ChallKey.OnClick(Gated([this] { ClickChallKey(); }));
@@ -24,13 +24,14 @@ PagodaFunction::PagodaFunction(Site site) : Panel(site) {
 }
 
 void PagodaFunction::StartState() {
+  DrawFloors();
   Select(std::min(data.PgdCheck, kPagodaFloors - 1));
   floors_.ScrollTo(floors_.Child(ReceiveHP));
 }
 
 void PagodaFunction::Select(int floor) {
   ReceiveHP = floor;
-  DrawFloors();
+  MarkSelected(floors_, floor);
   CharacterShow();
   ChallNumShow();
 }
@@ -41,7 +42,6 @@ void PagodaFunction::DrawFloors() const {
     const FloorState state = PagodaFloorState(data, floor);
     entry.Get("frame").SetTint(state == FloorState::Locked ? kLockedTint : Color{});
     entry.Get("won").SetActive(state == FloorState::Won);
-    entry.Get("selection").SetActive(floor == ReceiveHP);
   }
 }
 
@@ -63,8 +63,8 @@ void PagodaFunction::CharacterShow() const {
 }
 
 void PagodaFunction::ChallNumShow() const {
-  view.Write("floor-tries", fmt::format("{}/{}", data.PgdChallNum[ReceiveHP], kPagodaFloorAttempts));
-  view.Write("daily-tries", fmt::format("{}/{}", data.AllPgdChallNum, kPagodaDailyTries));
+  ShowCounter(view.Get("floor-tries"), data.PgdChallNum[ReceiveHP], kPagodaFloorAttempts);
+  ShowCounter(view.Get("daily-tries"), data.AllPgdChallNum, kPagodaDailyTries);
 }
 
 void PagodaFunction::ClickChallKey() {
