@@ -100,6 +100,8 @@ Result<> CompareWithSlot(const MainDataSave& record, const SlotFolder& slot, Dat
   MainDataSave loaded;
   if (const auto read = ReadAllDate(slot, now, loaded); !read) return read;
   loaded.SRDays = record.SRDays;  // Never read back: the loader works it out from the clock.
+  // With the clock set back, the home screen brings the next reset forward without saving that.
+  loaded.ResetTime = std::min(loaded.ResetTime, record.ResetTime);
   if (loaded.Saved() == record.Saved()) return {};
   return Error{FirstDifference(RecordString(record), RecordString(loaded))};
 }

@@ -2,6 +2,7 @@
 
 #include "drive/commands.h"
 #include "platform/base/text.h"
+#include "platform/scene/draw_list.h"
 #include "platform/ui/pointer.h"
 
 namespace veyloran::drive {
@@ -41,6 +42,11 @@ void PrintControls(Driver& driver, const Arguments& /*none*/) {
     const std::vector<std::string> texts = TextsOf(*control);
     PrintLine(driver, control->Path(), texts.empty() ? "" : texts.front());
   }
+}
+
+void PrintPixel(Driver& driver, const Arguments& arguments) {
+  const Vec2 pixel = ScreenToWindow(driver.options().size)(driver.Locate(arguments[0]));
+  driver.out() << std::lround(pixel.x) << ' ' << std::lround(pixel.y) << '\n';
 }
 
 void ExpectTextAt(Driver& driver, const Arguments& arguments) {
@@ -95,6 +101,7 @@ std::vector<Command> ScreenCommands() {
       {"clock", 1, 2, SetClock},
       {"texts", 0, 0, PrintTexts},
       {"controls", 0, 0, PrintControls},
+      {"locate", 1, 1, PrintPixel},
       {"tip", 0, 0, [](Driver& driver, Args) { driver.out() << driver.Tip() << '\n'; }},
       {"expect", 1, 1, [](Driver& driver, Args args) { Expect(driver.Shows(args[0]), "it is not visible"); }},
       {"expect-not", 1, 1,

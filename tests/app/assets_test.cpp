@@ -1,0 +1,78 @@
+#include <regex>
+
+#include "platform/base/text.h"
+#include "platform/ui/layouts.h"
+#include "record/local_data.h"
+#include "support/test_game.h"
+
+namespace veyloran {
+namespace {
+
+class PackedAssets : public testing::Test, public TestGame {
+ public:
+  void SetUp() override { ASSERT_TRUE(Play("enter")); }
+  const Assets& assets() const { return game().platform().assets; }
+};
+
+TEST_F(PackedAssets, EveryItemFigureAndFrameHasItsPictures) {
+  std::vector<std::string> pictures;
+  for (int propClass = 0; propClass < std::ssize(PropTypeN); ++propClass) {
+    for (int row = 0; row < std::ssize(PropTypeN[propClass]); ++row) {
+      for (int index = 0; index < PropTypeN[propClass][row]; ++index)
+        pictures.push_back(LocalData::AllProp({propClass, row, index}));
+    }
+  }
+  std::vector<HeroLook> looks;
+  for (int boss = 0; boss < kBossCount; ++boss) looks.push_back({{kBossGroup, boss}});
+  for (const HeroId hero : kAllHeroes) {
+    for (int skin = 0; skin < kSkinCount; ++skin) looks.push_back({hero, skin});
+  }
+  for (const HeroLook look : looks) {
+    pictures.insert(pictures.end(),
+                    {LocalData::AllRolePicture(look), LocalData::Portrait(look), LocalData::Face(look)});
+    for (const char* part : {"torso", "head", "face-hurt"})
+      pictures.push_back(fmt::format("figures/{}/{}/{}", look.hero.ToString(), look.skin, part));
+  }
+  for (const std::string& picture : pictures) EXPECT_NE(assets().FindPicture(picture), nullptr) << picture;
+}
+
+// Screens that few tests reach would otherwise hide a mistyped id until a player opened them.
+TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
+  const std::regex picture(R"re((?:picture=|icon=|SetPicture\()"([a-z-]+/[a-z0-9_/-]+)")re");
+  const std::regex clip(R"re((?:clip=|Play\()"([a-z/-]+#[a-zA-Z0-9_-]+)")re");
+  const std::regex sound(R"re((?:sound=|PlaySound\()"([a-z-]+)")re");
+  int checked = 0;
+  for (const char* folder : {"src", "assets/layouts"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string source = *ReadFile(entry.path());
+      for (const std::string_view line : Split(source, "\n")) {
+        if (line.find('"') == std::string_view::npos || Trim(line).starts_with("//")) continue;
+        const auto each = [&](const std::regex& pattern, auto check) {
+          for (std::cregex_iterator match(line.data(), line.data() + line.size(), pattern), end; match != end;
+               ++match, ++checked) {
+            EXPECT_TRUE(check(match->str(1))) << entry.path() << ": " << match->str();
+          }
+        };
+        each(picture, [this](const std::string& id) { return assets().FindPicture(id) != nullptr; });
+        each(clip, [this](const std::string& id) { return stage().layouts().LoadClip(id).length > 0; });
+        each(sound, [this](const std::string& id) { return assets().Has("sounds/" + id + ".ogg"); });
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(ServedFiles, AreFortySixAndAtMostEightyMegabytes) {
+  int files = 0;
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(InstallFolder() / "download/ABCs")) {
+    ++files;
+    bytes += entry.file_size();
+  }
+  EXPECT_EQ(files, 46);
+  EXPECT_LE(bytes, 80'000'000);
+}
+
+}  // namespace
+}  // namespace veyloran
