@@ -1,5 +1,7 @@
 #include "app/main_scene.h"
 #include "battle/formation/formation_panel.h"
+#include "economy/activities/activity_hub_panel.h"
+#include "economy/activities/time_limited_panel.h"
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
@@ -32,6 +34,8 @@ void AddFeatures(MainScene& scene) {
   // Tasks and shops.
 
   // Events and lotteries.
+  panels.Add<economy::AllActivityFunction>(OverlayCode::ActivityHub, "economy/activity-hub");
+  panels.Add<economy::TimeIimitFunction>(WindowCode::TimeLimited, "economy/time-limited");
 
   // Services without a panel.
   scene.Keep<login::UploadFun>();
