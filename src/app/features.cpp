@@ -2,6 +2,7 @@
 #include "battle/formation/formation_panel.h"
 #include "economy/activities/activity_hub_panel.h"
 #include "economy/activities/time_limited_panel.h"
+#include "heroes/roster/roster_panel.h"
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
@@ -22,6 +23,7 @@ void AddFeatures(MainScene& scene) {
   panels.Add<playback::BattleFunction>(WindowCode::Battle, "playback/battle");
 
   // Heroes and equipment.
+  panels.Add<heroes::CharacterFunction>(WindowCode::Heroes, "heroes/roster");
 
   // Summoning and growth.
 

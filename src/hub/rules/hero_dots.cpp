@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "hub/rules/account_bonuses.h"
+#include "hub/rules/hero_growth.h"
 #include "hub/rules/prices.h"
 
 namespace veyloran {
 namespace {
-
-/// The talent dot waits for this many hero levels for each talent level.
-constexpr int kLevelsPerTalent = 9;
 
 bool CanStrengthen(const Player& player, const Equipment& piece) {
   return piece.strengthen < TopStrengthen(player.data.MainGrade) &&
@@ -79,7 +77,7 @@ bool RDA0_2(const Player& player, HeroId hero) {
 
 bool RDA0_3(const Player& player, HeroId hero) {
   const CharacterData& record = player.AllCT(hero);
-  if (record.Talent < 0 || record.Talent >= kTopTalent || record.Grade < kLevelsPerTalent * record.Talent)
+  if (record.Talent < 0 || record.Talent >= kTopTalent || record.Grade < TalentLevelNeed(record.Talent))
     return false;
   const int slotCount = std::ssize(record.CompleteTalent);
   int filled = 0;

@@ -1,0 +1,43 @@
+#include "heroes/hero_view/hero_tabs.h"
+
+#include "heroes/skills/skills_page.h"
+#include "hub/rules/hero_dots.h"
+
+namespace veyloran::heroes {
+namespace {
+
+template <typename Page>
+std::unique_ptr<HeroPage> Make(Site site, HeroStage& stage) {
+  return std::make_unique<Page>(site, stage);
+}
+
+bool NoDot(const Player& /*player*/, HeroId /*hero*/) { return false; }
+
+bool EquipmentDot(const Player& player, HeroId hero) {
+  return RDA0_7_0_1(player, RDA0_7_0(player, hero).any()) || RDA0_6(player, hero);
+}
+
+bool RuneDot(const Player& player, HeroId hero) { return RDA0_5(player, RDA0_4(player, hero).any()); }
+
+constexpr std::array<HeroTab, kHeroTabCount> kTabs{{
+    // 升级
+    {"heroes/skills-page", Make<SkillsPage>, RDA0_1},
+    // 技能
+    {"heroes/skills-page", Make<SkillsPage>, NoDot},
+    // 装备
+    {"heroes/skills-page", Make<SkillsPage>, EquipmentDot},
+    // 升星
+    {"heroes/skills-page", Make<SkillsPage>, RDA0_2},
+    // 天赋
+    {"heroes/skills-page", Make<SkillsPage>, RDA0_3},
+    // 觉醒
+    {"heroes/skills-page", Make<SkillsPage>, RDA0_10},
+    // 符文
+    {"heroes/skills-page", Make<SkillsPage>, RuneDot},
+}};
+
+}  // namespace
+
+const HeroTab& HeroTabAt(int tab) { return kTabs.at(tab); }
+
+}  // namespace veyloran::heroes
