@@ -10,6 +10,7 @@ namespace veyloran::playback {
 namespace {
 
 constexpr int kRewardsPerRow = 6;
+constexpr Vec2 kOneRowPlate{720, 146}, kTallPlate{720, 250};
 constexpr std::array kResultPanels{"victory", "defeat"};
 
 }  // namespace
@@ -62,6 +63,7 @@ bool BattleFunction::StartFunction(const battle::BattleRecord& record, LineUp li
   SaveRward = shown;
   victory_ = record.totals.victory;
   SpeedShow();
+  view.Get("key-bar").SetActive(true);
   view.Get("skip").SetActive(data.IsSkip != 0);
   HeadPShow(record.setup);
   statistics_.Load(record);
@@ -126,11 +128,13 @@ void BattleFunction::IsVictoryShow() {
   if (std::exchange(IsOverInter, true)) return;
   if (playback_) playback_->Halt();
   pauseOverlay_.SetActive(false);
+  view.Get("key-bar").SetActive(false);
   // The guild boss rewards a defeat too.
   const bool rewarded = !SaveRward.empty() && (victory_ || (LineUpNum == LineUp::UnionBoss && !IsEnd));
   const char* verdict = victory_ ? "victory" : "defeat";
   Node& panel = view.Get(verdict).SetActive(true);
   panel.Get("prize").SetActive(rewarded);
+  panel.Get("plate").SetSize(std::ssize(SaveRward) > kRewardsPerRow ? kTallPlate : kOneRowPlate);
   if (rewarded) panel.Get<PropIcons>("rewards").Show(SaveRward).SetColumns(kRewardsPerRow);
   panel.Play(rewarded ? "playback#result" : "playback#bare-result");
   GenClass.PlaySound(verdict);

@@ -34,7 +34,7 @@ BattleM* Battlefield::SaveBM(Seat seat) const { return fighters_[seat].get(); }
 
 Vec2 Battlefield::PVector(Seat seat) const {
   constexpr std::array<Vec2, battle::AllOELNum> kOwnSlots{
-      {{-225, 10}, {-228, -212}, {-550, -68}, {-395, 62}, {-410, -228}}};
+      {{-225, 10}, {-228, -212}, {-540, -68}, {-395, 62}, {-410, -228}}};
   constexpr Vec2 kBossPlace{-400, -90};  // a boss needs the room of a whole side
   const bool boss = Bulk(seat) > 1 && seat.slot == battle::AllOELNum / 2;
   return (boss ? kBossPlace : kOwnSlots[seat.slot]) * Vec2{Facing(seat.side), 1};

@@ -18,7 +18,7 @@ namespace veyloran::playback {
 namespace {
 
 constexpr double TimeDis = 0.2;  ///< Seconds of a walk, whatever its length.
-constexpr float kBossPlateLift = 90;
+constexpr float kBossPlateLift = 90, kBossPlateScale = 1.35F;
 constexpr int kAuraAwakening = 4;
 constexpr float kFullTurn = 360;
 
@@ -63,7 +63,7 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
   frame_.Get("aura").SetActive(!hero.IsBoss() && setup.awaken >= kAuraAwakening);
   Face();
 
-  if (hero.IsBoss()) plate_.SetPosition(plate_.position() + Vec2{0, kBossPlateLift});
+  if (hero.IsBoss()) plate_.SetPosition(plate_.position() + Vec2{0, kBossPlateLift}).SetScale(kBossPlateScale);
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
   auto& name =
       plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
@@ -86,9 +86,10 @@ void BattleM::Face() { holder_.SetScale({Facing(seat_.side) * IsCharm(), 1}); }
 void BattleM::Follow(float seconds) {
   constexpr float kDrainRate = 0.5F;  // bars a second
   if (root_) {
-    shadow_.pose.move.x = root_->pose.move.x * figure_.scale().x * figure_.bulk() * holder_.scale().x;
+    const Vec2 shift = dying_ ? Vec2{} : root_->pose.move * figure_.scale() * figure_.bulk() * holder_.scale();
+    shadow_.pose.move.x = shift.x;
     shadow_.pose.alpha = root_->pose.alpha;
-    if (!dying_) plate_.pose.move.y = root_->pose.move.y * figure_.scale().y * figure_.bulk();
+    plate_.pose.move.y = shift.y;
   }
   lostBlood_.SetFill(std::max(blood_.fill(), lostBlood_.fill() - kDrainRate * seconds));
 }

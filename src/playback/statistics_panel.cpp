@@ -7,6 +7,7 @@ using battle::Seat;
 namespace {
 
 constexpr int kGreenQuality = 0, kRedQuality = 4;
+constexpr Color kPaper = Color::Rgb(0xfffaec), kInk = Color::Rgb(0x14401c);
 
 }  // namespace
 
@@ -42,8 +43,8 @@ void StatisticsPanel::DataProgShow(Page page) {
         ->Get<Image>("bar")
         .SetPicture(damage ? "ui/bar-enemy" : "ui/bar-health")
         .SetFill(largest > 0 ? static_cast<float>(amounts[seat] / largest) : 0);
-    ColorChange2(rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", amounts[seat])),
-                 damage ? kRedQuality : kGreenQuality);
+    auto& value = rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", amounts[seat]));
+    ColorChange2(value.SetOutlineColor(damage ? kPaper : kInk), damage ? kRedQuality : kGreenQuality);
   }
 }
 

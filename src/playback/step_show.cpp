@@ -25,18 +25,6 @@ namespace {
 constexpr double kSegmentGap = 0.2;
 constexpr double kStaggerGap = 0.1;
 
-// Where things appear about a fighter that faces right, and how further ones line up.
-constexpr Vec2 kHitPlace{0, 46}, kHitStep{14, 30};
-constexpr Vec2 kNumberPlace{74, -30}, kNumberStep{0, -30};
-constexpr Vec2 kIconPlace{0, 4}, kIconStep{0, -36};
-constexpr Vec2 kMarkPlace{-6, -92}, kMarkStep{0, 22};
-constexpr int kRows = 3, kMarkRows = 7;
-
-/// Takes the next of `rows` rows.
-Vec2 NextRow(int& taken, Vec2 first, Vec2 step, int rows = kRows) {
-  return first + step * static_cast<float>(taken++ % rows);
-}
-
 std::string NumberText(NumberType type, double value) {
   if (type == NumberType::Miss) return "";
   const bool loss = type == NumberType::Shield ? value <= 0 : type <= NumberType::Counter;
@@ -53,6 +41,13 @@ std::string_view NameOf(battle::Stat stat) {
 
 double StepShow::Stagger::Next(Seat seat) {
   return delay = std::exchange(last, seat) == seat ? delay + kStaggerGap : 0;
+}
+
+Vec2 StepShow::Column::Add(Node& readout, const Shape& shape) {
+  const size_t count = readouts.size();
+  if (count >= shape.rows && readouts[count - shape.rows]) readouts[count - shape.rows]->Destroy();
+  readouts.emplace_back(readout);
+  return shape.first + shape.step * static_cast<float>(count % shape.rows);
 }
 
 StepShow::StepShow(Battlefield& field, const battle::BattleSetup& setup)
@@ -110,34 +105,34 @@ void StepShow::Sound(std::string_view id) {
 }
 
 void StepShow::Show(const battle::HitNumber& number) {
+  static constexpr Column::Shape kUnderTheBars{{0, 48}, {-10, -25}, 4};
   const auto& source = setup_.fighters[number.source].hero;
   const int pieces = number.segments && source ? ScriptOf(*source)[*number.segments].AttackSegments : 1;
   ++pendingNumbers_[number.on];
   for (int piece = 1; piece <= pieces; ++piece) {
-    const Vec2 offset = NextRow(shown_.hitRows[number.on], kHitPlace, -kHitStep);
     After(piece * kSegmentGap, [=, this] {
-      ShowNumber(number.on, number.type, number.value / pieces, offset);
+      ShowNumber(number.on, number.type, number.value / pieces, shown_.hits[number.on], kUnderTheBars);
       if (piece == pieces) NumberShown(number.on);
     });
   }
 }
 
 void StepShow::Show(const battle::EffectNumber& number) {
+  static constexpr Column::Shape kInFront{{96, -20}, {0, -26}, 5};
   ++pendingNumbers_[number.on];
-  const Vec2 offset = NextRow(shown_.numberRows[number.on], kNumberPlace, kNumberStep);
   After(shown_.numbers.Next(number.on), [=, this] {
-    ShowNumber(number.on, number.type, number.value, offset);
+    ShowNumber(number.on, number.type, number.value, shown_.others[number.on], kInFront);
     NumberShown(number.on);
   });
 }
 
-void StepShow::ShowNumber(Seat on, NumberType type, double value, Vec2 offset) {
+void StepShow::ShowNumber(Seat on, NumberType type, double value, Column& column, const Column::Shape& shape) {
   constexpr float kEdge = kScreenSize.x / 2 - 8;
   Node& number = field_.readouts().AddItem(fmt::format("number-{}", static_cast<int>(type)));
   number.Write("value", NumberText(type, value));
   const Node& line = number.Get("line");
   const float room = std::max(kEdge - line.Bounds().size().x * line.scale().x / 2, 0.F);
-  const Vec2 place = field_.PVector(on) + offset * Vec2{Facing(on.side), 1};
+  const Vec2 place = field_.PVector(on) + column.Add(number, shape) * Vec2{Facing(on.side), 1};
   number.SetPosition({std::clamp(place.x, -room, room), place.y});
   if (type == NumberType::Heal || type == NumberType::CritHeal) {
     SpawnEffect(field_.SkillEffect(), "mend", {}, field_.PVector(on));
@@ -179,9 +174,10 @@ void StepShow::DeAndReShow(Seat actor, battle::TurnKind kind) {
 }
 
 void StepShow::ShowState(Seat on, const StateLook& look) {
+  constexpr Column::Shape kOnTheChest{{0, -36}, {0, -30}, 3};
   if (!look.effect.empty()) SpawnEffect(field_.SkillEffect(), look.effect, look.tincture, field_.PVector(on));
   Node& icon = field_.readouts().AddItem("icon");
-  icon.SetPosition(field_.PVector(on) + NextRow(shown_.iconRows[on], kIconPlace, kIconStep));
+  icon.SetPosition(field_.PVector(on) + shown_.icons[on].Add(icon, kOnTheChest));
   icon.Write("word", look.word);
   Dye(icon, look.tincture);
   icon.Get("motif").SetTint({});
@@ -190,15 +186,13 @@ void StepShow::ShowState(Seat on, const StateLook& look) {
 
 void StepShow::Show(battle::AttributeMark mark) {
   constexpr Tincture kRaised{0x58f040, "up"}, kLowered{0xff3838, "up"};
-  const Vec2 offset = NextRow(shown_.markRows[mark.on], kMarkPlace, kMarkStep, kMarkRows);
+  static constexpr Column::Shape kFromTheFeet{{-6, -92}, {0, 22}, 5};
   After(shown_.marks.Next(mark.on), [=, this] {
     if (vitals_[mark.on].hp <= 0) return;
     const Vec2 place = field_.PVector(mark.on);
     SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
-    field_.readouts()
-        .AddItem(mark.up ? "mark-up" : "mark-down")
-        .SetPosition(place + offset)
-        .Write("word", NameOf(mark.stat));
+    Node& readout = field_.readouts().AddItem(mark.up ? "mark-up" : "mark-down");
+    readout.SetPosition(place + shown_.attributes[mark.on].Add(readout, kFromTheFeet)).Write("word", NameOf(mark.stat));
     Sound(mark.up ? "buff" : "debuff");
   });
 }

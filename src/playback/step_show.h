@@ -28,6 +28,18 @@ class StepShow : public Node {
     std::optional<battle::Seat> last;
     double delay = 0;
   };
+  /// A column of readouts on one fighter. When it is full, the newest takes the place of the oldest.
+  struct Column {
+    struct Shape {
+      Vec2 first;  ///< about a fighter that faces right
+      Vec2 step;
+      size_t rows;
+    };
+    /// Takes in a readout and gives its place.
+    Vec2 Add(Node& readout, const Shape& shape);
+
+    std::vector<Handle<>> readouts;
+  };
   struct StateLook;
 
   void Show(const battle::HitNumber& number);
@@ -39,7 +51,7 @@ class StepShow : public Node {
   void Show(battle::Death death);
   void Show(battle::Revival revival);
 
-  void ShowNumber(battle::Seat on, battle::NumberType type, double value, Vec2 offset);
+  void ShowNumber(battle::Seat on, battle::NumberType type, double value, Column& column, const Column::Shape& shape);
   void ShowState(battle::Seat on, const StateLook& look);
   void BloodProgressShow(battle::Seat seat);
   void NumberShown(battle::Seat seat);
@@ -55,7 +67,7 @@ class StepShow : public Node {
   /// What the current step has shown so far.
   struct Shown {
     Stagger numbers, marks;
-    battle::PerSeat<int> hitRows, numberRows, iconRows, markRows;
+    battle::PerSeat<Column> hits, others, icons, attributes;
     std::vector<std::string_view> sounds;
   } shown_;
 };
