@@ -14,8 +14,9 @@
 namespace veyloran::playback {
 namespace {
 
-/// Updates and draws the battle window with ten fighters during the blows of an ultimate on five, with their
-/// numbers and icons. The list of triangles is built but not rendered; `draw_calls` is the most of any frame.
+/// Updates and draws the battle window with ten fighters during the blows of each hero's ultimate on five,
+/// with their numbers and icons. The list of triangles is built but not rendered; `draw_calls` is the most of
+/// any frame.
 void FrameBattle(benchmark::State& state) {
   constexpr battle::Seat kActor{battle::Side::Own, 2};
   constexpr double kWindUp = 1.3;
@@ -23,7 +24,6 @@ void FrameBattle(benchmark::State& state) {
   drive::Driver driver({.skipLogin = true}, printed);
   drive::Require(driver.Run("enter"));
   battle::BattleSetup setup = battle::EvenMatch(0);
-  setup.fighters[kActor].hero = HeroId{0, 13};  // the blizzard has the most particles
   Random random(1);
   driver.hub().ReplayBattle(battle::AllInformation(battle::Fight(setup, LineUp::Arena, random)),
                             LineUp::Arena);
@@ -46,12 +46,17 @@ void FrameBattle(benchmark::State& state) {
 
   DrawList list;
   size_t drawCalls = 0;
+  int casts = 0;
   bool performing = false;
   for (auto _ : state) {
     if (!performing) {
       state.PauseTiming();
       performing = true;
-      field.SaveBM(kActor)->Perform(battle::Action::Ultimate, targets, [&] { performing = false; });
+      battle::FighterSetup actor = setup.fighters[kActor];
+      actor.hero = kAllHeroes[casts++ % kHeroCount];
+      field.RoleShowHanle(kActor, actor).Perform(battle::Action::Ultimate, targets, [&] {
+        performing = false;
+      });
       driver.Wait(kWindUp / stage.timeScale);
       show.Show(step);
       state.ResumeTiming();
@@ -62,7 +67,7 @@ void FrameBattle(benchmark::State& state) {
   }
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(FrameBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameBattle)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veyloran::playback

@@ -14,7 +14,9 @@ using battle::Seat;
 Battlefield::Battlefield(Stage& stage)
     : Node(stage),
       view_(Instantiate("playback/field")),
+      ground_(view_.Get("ground")),
       world_(view_.Get("world")),
+      plates_(view_.Get("plates")),
       readouts_(view_.Get("readouts")) {}
 
 void Battlefield::MapShow(int map) {
@@ -22,7 +24,7 @@ void Battlefield::MapShow(int map) {
 }
 
 BattleM& Battlefield::RoleShowHanle(Seat seat, const battle::FighterSetup& setup) {
-  if (fighters_[seat]) fighters_[seat]->Destroy();
+  if (fighters_[seat]) fighters_[seat]->IsDeathShow();
   auto& fighter = world_.Adopt(std::make_unique<BattleM>(*this, seat, setup)).As<BattleM>();
   fighters_[seat] = fighter;
   bulks_[seat] = fighter.figure().bulk();

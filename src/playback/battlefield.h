@@ -36,6 +36,9 @@ class Battlefield : public Node {
 
   /// The layer of fighters and effects.
   Node& SkillEffect() const { return world_; }
+  /// The layer of shadows and auras, under the fighters, and that of names and bars, over the effects.
+  Node& ground() const { return ground_; }
+  Node& plates() const { return plates_; }
   /// The layer of numbers, icons and marks.
   Node& readouts() const { return readouts_; }
 
@@ -46,7 +49,9 @@ class Battlefield : public Node {
 
  private:
   Node& view_;
+  Node& ground_;
   Node& world_;
+  Node& plates_;
   Node& readouts_;
   battle::PerSeat<Handle<BattleM>> fighters_;
   battle::PerSeat<float> bulks_;

@@ -46,13 +46,13 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
       field_(field),
       seat_(seat),
       look_{setup.hero.value(), setup.IsBoss() ? 0 : setup.skin},
-      frame_(Instantiate("playback/fighter")),
-      holder_(frame_.Get("holder")),
-      figure_(frame_.Get<Figure>("model")),
-      shadow_(frame_.Get("shadow")),
-      plate_(frame_.Get("plate")),
-      blood_(frame_.Get<Image>("blood")),
-      lostBlood_(frame_.Get<Image>("lost-blood")) {
+      footing_(field.ground().Instantiate("playback/fighter#footing")),
+      plate_(field.plates().Instantiate("playback/fighter#plate")),
+      holder_(Instantiate("playback/fighter").SetName("holder")),
+      figure_(holder_.Get<Figure>("model")),
+      shadow_(footing_.Get("shadow")),
+      blood_(plate_.Get<Image>("blood")),
+      lostBlood_(plate_.Get<Image>("lost-blood")) {
   SetName(fmt::format("fighter-{}", seat.code()));
   const HeroId hero = look_.hero;
   figure_.Load(hero.ToString(), look_.skin);
@@ -60,10 +60,13 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
   const Vec2 feet{0, -kHalfHeight * figure_.bulk()};
   figure_.SetPosition(feet);
   shadow_.SetPosition(feet).SetScale(figure_.bulk());
-  frame_.Get("aura").SetActive(!hero.IsBoss() && setup.awaken >= kAuraAwakening);
+  footing_.Get("aura").SetActive(!hero.IsBoss() && setup.awaken >= kAuraAwakening);
   Face();
 
-  if (hero.IsBoss()) plate_.SetPosition(plate_.position() + Vec2{0, kBossPlateLift}).SetScale(kBossPlateScale);
+  if (hero.IsBoss()) {
+    Node& bars = plate_.Get("bars");
+    bars.SetPosition(bars.position() + Vec2{0, kBossPlateLift}).SetScale(kBossPlateScale);
+  }
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
   auto& name =
       plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
@@ -72,7 +75,7 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
 }
 
 void BattleM::SavePosition(Vec2 position) {
-  SetPosition(InitialPosition = position);
+  Place(InitialPosition = position);
   SpriteOrder(false);
 }
 
@@ -81,12 +84,17 @@ void BattleM::SpriteOrder(bool raised) {
   SetOrder(raised ? kActorOrder : static_cast<int>((kHorizon - InitialPosition.y) / kRowDepth));
 }
 
+void BattleM::Place(Vec2 position) {
+  for (Node* layer : Layers()) layer->SetPosition(position);
+}
+
 void BattleM::Face() { holder_.SetScale({Facing(seat_.side) * IsCharm(), 1}); }
 
 void BattleM::Follow(float seconds) {
   constexpr float kDrainRate = 0.5F;  // bars a second
   if (root_) {
-    const Vec2 shift = dying_ ? Vec2{} : root_->pose.move * figure_.scale() * figure_.bulk() * holder_.scale();
+    const Vec2 shift =
+        dying_ ? Vec2{} : root_->pose.move * figure_.scale() * figure_.bulk() * holder_.scale();
     shadow_.pose.move.x = shift.x;
     shadow_.pose.alpha = root_->pose.alpha;
     plate_.pose.move.y = shift.y;
@@ -99,8 +107,8 @@ void BattleM::BloodProgressShow(const battle::Vitals& vitals) {
 }
 
 void BattleM::EnergyProgressShow(int energy) {
-  frame_.Get<Image>("energy").SetFill(static_cast<float>(energy) / battle::kFullEnergy);
-  frame_.Get("charged").SetActive(energy >= battle::kFullEnergy);
+  plate_.Get<Image>("energy").SetFill(static_cast<float>(energy) / battle::kFullEnergy);
+  plate_.Get("charged").SetActive(energy >= battle::kFullEnergy);
 }
 
 void BattleM::IsCharmShow() {
@@ -136,7 +144,7 @@ void BattleM::Walk(Vec2 to, float spin, Action arrived) {
   Tween(
       TimeDis,
       [this, from = position(), to, turn](float t) {
-        SetPosition(t < 1 ? Lerp(from, to, t) : to);
+        Place(t < 1 ? Lerp(from, to, t) : to);
         holder_.SetRotation(t < 1 ? turn * t : 0);
       },
       std::move(arrived));
@@ -168,7 +176,7 @@ void BattleM::OnEvent(const std::string& event) {
   else if (event == "HitEffectShow")
     SpawnEffect(field_.SkillEffect(), hitEffect_, hitTincture_, position(), holder_.scale());
   else if (event == "IsDeathShow")
-    Destroy();
+    IsDeathShow();
 }
 
 void BattleM::OnBeat(Beat beat) {
@@ -225,7 +233,8 @@ void BattleM::StandBack() {
   constexpr double kUltimate = 2.7;
   constexpr float kRamp = 9;  // it dims over the first ninth and brightens over the last
   Tween(kUltimate, [this, kShade](float t) {
-    SetTint(Lerp(Color{}, kShade, std::min(kRamp * std::min(t, 1 - t), 1.F)));
+    const Color tint = Lerp(Color{}, kShade, std::min(kRamp * std::min(t, 1 - t), 1.F));
+    for (Node* layer : Layers()) layer->SetTint(tint);
   });
 }
 
@@ -242,12 +251,16 @@ void BattleM::Beaten(std::string_view hitEffect, Tincture tincture) {
 void BattleM::DeathRoleAmima() {
   constexpr Tincture kSoul{0xc8e8ff};
   if (std::exchange(dying_, true)) return;
-  if (!root_) return Destroy();
-  frame_.Get("aura").SetActive(false);
+  if (!root_) return IsDeathShow();
+  footing_.Get("aura").SetActive(false);
   plate_.Play("playback#fade-away");
   SpawnEffect(field_.SkillEffect(), "soul", kSoul, position(), holder_.scale() * figure_.bulk());
   stage().platform().audio.PlaySound("death");
   PlayClip("Death");
+}
+
+void BattleM::IsDeathShow() {
+  for (Node* layer : Layers()) layer->Destroy();
 }
 
 }  // namespace veyloran::playback

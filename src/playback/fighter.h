@@ -45,7 +45,11 @@ class BattleM : public Node {
   /// Falls, and is destroyed at the end of the clip.
   void DeathRoleAmima();
   bool dying() const { return dying_; }
+  /// Leaves the field, with its shadow, name and bars.
+  void IsDeathShow();
 
+  /// Its name and bars.
+  Node& plate() const { return plate_; }
   void BloodProgressShow(const battle::Vitals& vitals);
   void EnergyProgressShow(int energy);
 
@@ -63,17 +67,20 @@ class BattleM : public Node {
   void BattleStateHandle();
   /// Lifts the actor above the others, or puts it back in its row.
   void SpriteOrder(bool raised);
+  /// It is spread over three layers of the field, so that like things are drawn together.
+  std::array<Node*, 3> Layers() { return {&footing_, &plate_, this}; }
+  void Place(Vec2 position);
   void Face();
   void Follow(float seconds);
 
   Battlefield& field_;
   const battle::Seat seat_;
   const HeroLook look_;
-  Node& frame_;
+  Node& footing_;  ///< shadow and aura
+  Node& plate_;
   Node& holder_;
   Figure& figure_;
   Node& shadow_;
-  Node& plate_;
   Image& blood_;
   Image& lostBlood_;  ///< trails behind the HP bar
   Handle<> root_;     ///< the figure's root bone

@@ -126,7 +126,8 @@ void StepShow::Show(const battle::EffectNumber& number) {
   });
 }
 
-void StepShow::ShowNumber(Seat on, NumberType type, double value, Column& column, const Column::Shape& shape) {
+void StepShow::ShowNumber(Seat on, NumberType type, double value, Column& column,
+                          const Column::Shape& shape) {
   constexpr float kEdge = kScreenSize.x / 2 - 8;
   Node& number = field_.readouts().AddItem(fmt::format("number-{}", static_cast<int>(type)));
   number.Write("value", NumberText(type, value));
@@ -192,7 +193,8 @@ void StepShow::Show(battle::AttributeMark mark) {
     const Vec2 place = field_.PVector(mark.on);
     SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
     Node& readout = field_.readouts().AddItem(mark.up ? "mark-up" : "mark-down");
-    readout.SetPosition(place + shown_.attributes[mark.on].Add(readout, kFromTheFeet)).Write("word", NameOf(mark.stat));
+    readout.SetPosition(place + shown_.attributes[mark.on].Add(readout, kFromTheFeet))
+        .Write("word", NameOf(mark.stat));
     Sound(mark.up ? "buff" : "debuff");
   });
 }

@@ -51,7 +51,8 @@ class StepShow : public Node {
   void Show(battle::Death death);
   void Show(battle::Revival revival);
 
-  void ShowNumber(battle::Seat on, battle::NumberType type, double value, Column& column, const Column::Shape& shape);
+  void ShowNumber(battle::Seat on, battle::NumberType type, double value, Column& column,
+                  const Column::Shape& shape);
   void ShowState(battle::Seat on, const StateLook& look);
   void BloodProgressShow(battle::Seat seat);
   void NumberShown(battle::Seat seat);

@@ -100,7 +100,7 @@ TEST_F(BattleWindow, EveryHeroAndBossReachesTheRecordsEndAtAnySpeedOrSkipAndLeav
           ASSERT_EQ(fighter != nullptr, hp > 0) << "seat " << seat.code();
         }
         if (fighter != nullptr) {
-          EXPECT_NEAR(fighter->Get<Image>("blood").fill(), hp / last[seat].maxHp, 1e-5);
+          EXPECT_NEAR(fighter->plate().Get<Image>("blood").fill(), hp / last[seat].maxHp, 1e-5);
         }
       }
       Confirm();

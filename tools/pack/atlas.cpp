@@ -11,7 +11,6 @@
 namespace veyloran::pack {
 namespace {
 
-constexpr int kPageSide = 1024;
 // The game halves pages twice, so pictures lie on a grid of four and keep two of its cells apart.
 constexpr int kGrid = 4;
 constexpr int kGap = 2 * kGrid;
@@ -21,16 +20,16 @@ int OnGrid(int length) { return (length + kGrid - 1) / kGrid * kGrid; }
 /// Fills one page with shelves of pictures; they must come tallest first.
 class Page {
  public:
-  explicit Page(const Picture& first) { OpenShelf(first); }
+  Page(const Picture& first, int tallest) : tallest_(tallest) { OpenShelf(first); }
 
   bool TryAdd(const Picture& picture) {
-    if (std::max({width_, height_, picture.bitmap.w}) > kPageSide) return false;
+    if (std::max(width_, picture.bitmap.w) > kPageSide || height_ > tallest_) return false;
     for (Shelf& shelf : shelves_) {
       if (shelf.nextX + picture.bitmap.w > kPageSide) continue;
       Put(picture, shelf);
       return true;
     }
-    if (height_ + kGap + picture.bitmap.h > kPageSide) return false;
+    if (height_ + kGap + picture.bitmap.h > tallest_) return false;
     OpenShelf(picture);
     return true;
   }
@@ -102,18 +101,19 @@ class Page {
     shelf.nextX = right + kGap;
   }
 
+  int tallest_;
   std::vector<Shelf> shelves_;
   std::vector<Placed> placed_;
   int width_ = 0, height_ = 0;
 };
 
-Bundle LayOut(std::string name, std::vector<Picture> pictures) {
+Bundle LayOut(std::string name, std::vector<Picture> pictures, int pageHeight) {
   std::ranges::stable_sort(pictures, std::greater{}, [](const Picture& picture) { return picture.bitmap.h; });
   std::vector<Page> pages;
   for (const Picture& picture : pictures) {
     auto page = pages.begin();
     while (page != pages.end() && !page->TryAdd(picture)) ++page;
-    if (page == pages.end()) pages.emplace_back(picture);
+    if (page == pages.end()) pages.emplace_back(picture, pageHeight);
   }
   Bundle files;
   pugi::xml_document index;
@@ -127,17 +127,18 @@ Bundle LayOut(std::string name, std::vector<Picture> pictures) {
 
 }  // namespace
 
-StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters, Colours colours) {
+StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters, Colours colours,
+                  int pageHeight) {
   const bool coarse = colours == Colours::Coarse;
-  return MakeStep("pages/" + name, {idPrefix, coarse ? "coarse" : "exact"}, std::move(rasters),
-                  [=](const Bundle& stored) {
+  return MakeStep("pages/" + name, {idPrefix, coarse ? "coarse" : "exact", std::to_string(pageHeight)},
+                  std::move(rasters), [=](const Bundle& stored) {
                     std::vector<Picture> pictures;
                     for (const auto& blob : stored) {
                       if (!blob.name.starts_with(idPrefix)) continue;
                       pictures.push_back(Picture::FromStored(blob));
                       if (coarse) pictures.back().bitmap.Coarsen();
                     }
-                    return LayOut(name, std::move(pictures));
+                    return LayOut(name, std::move(pictures), pageHeight);
                   });
 }
 

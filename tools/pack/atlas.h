@@ -11,8 +11,13 @@ constexpr std::string_view kPictureIndex = "pictures.xml";
 /// size.
 enum class Colours { Exact, Coarse };
 
+/// In pixels. Small pages are quick to decode; a page is taller only where its pictures are drawn
+/// interleaved.
+constexpr int kPageSide = 1024;
+
 /// Lays out on pages those pictures of `rasters` whose ids start with `idPrefix`.
 /// Yields the files `pages/<name>-<n>.png` (`.jpg` for a large opaque one) and their piece of the index.
-StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters, Colours colours);
+StepRef AtlasStep(const std::string& name, const std::string& idPrefix, Steps rasters, Colours colours,
+                  int pageHeight = kPageSide);
 
 }  // namespace veyloran::pack

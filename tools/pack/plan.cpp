@@ -15,6 +15,9 @@
 namespace veyloran::pack {
 namespace {
 
+/// Effects lie over one another in any order, so the folder and those inside it share one tall page.
+constexpr std::string_view kEffects = "effects";
+
 constexpr const char* kTable = "packages.toml";
 /// Backdrops and pictures with a side longer than this get fewer pixels, and a page each.
 constexpr double kLargeSide = 600;
@@ -121,6 +124,8 @@ void Plan::AddArt(const std::string& path) {
   if (id.starts_with("backdrops/") || std::max(drawing->width(), drawing->height()) > kLargeSide) {
     packages_[PackageOf(path)].steps.push_back(
         AtlasStep(id + ".large", id, {RasterStep(path, drawing, kLargeDensity)}, Colours::Exact));
+  } else if (id.starts_with(std::string(kEffects) + "/")) {
+    folders_[{PackageOf(path), std::string(kEffects)}].push_back(RasterStep(path, drawing, kLargeDensity));
   } else {
     folders_[{PackageOf(path), Path(id).parent_path()}].push_back(
         RasterStep(path, drawing, kStandardDensity));
@@ -143,8 +148,8 @@ void Plan::AddFigure(const std::string& path) {
   package.files.push_back({fmt::format("figures/{}.xml", id), RigXml(*figure, styleSheets.size())});
   for (std::size_t skin = 0; skin < styleSheets.size(); ++skin) {
     const auto rasters = SkinStep(path, id, figure, skin, styleSheets[skin]);
-    package.steps.push_back(
-        AtlasStep(fmt::format("figures/{}_{}", id, skin), "figures/", {rasters}, Colours::Coarse));
+    package.steps.push_back(AtlasStep(fmt::format("figures/{}_{}", id, skin), "figures/", {rasters},
+                                      Colours::Coarse, 2 * kPageSide));
     packages_[PackageOf("stills")].steps.push_back(
         AtlasStep(fmt::format("stills/{}_{}", id, skin), "stills/", {rasters}, Colours::Coarse));
     skins_.push_back(rasters);
@@ -154,7 +159,8 @@ void Plan::AddFigure(const std::string& path) {
 void Plan::AddAtlases() {
   for (const auto& [place, rasters] : folders_) {
     const auto& [package, folder] = place;
-    packages_[package].steps.push_back(AtlasStep(folder, folder, rasters, Colours::Exact));
+    packages_[package].steps.push_back(
+        AtlasStep(folder, folder, rasters, Colours::Exact, folder == kEffects ? 4 * kPageSide : kPageSide));
   }
   for (const std::string folder : {"portraits", "faces"}) {
     packages_[PackageOf(folder)].steps.push_back(

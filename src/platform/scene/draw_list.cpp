@@ -36,6 +36,9 @@ void CutTo(std::vector<Vertex>& polygon, std::span<const Vec2> convex) {
 }
 
 TextureKey TextureOf(const Paint& paint, const Picture& picture, float scale) {
+  // The effects share one tall page in order to be drawn together, which smaller copies would undo.
+  constexpr float kTallestHalvedPage = 2048;
+  if (picture.sheet->size.y > kTallestHalvedPage) return {picture.sheet, 0, paint.grey};
   const float texelsAPixel = picture.density / (paint.restScale * scale);
   return {picture.sheet, texelsAPixel > 5.2F ? 2 : texelsAPixel > 2.6F ? 1 : 0, paint.grey};
 }
