@@ -105,7 +105,7 @@ void StepShow::Sound(std::string_view id) {
 }
 
 void StepShow::Show(const battle::HitNumber& number) {
-  static constexpr Column::Shape kUnderTheBars{{0, 48}, {-10, -25}, 4};
+  static constexpr Column::Shape kUnderTheBars{{0, 48}, {-10, -25}, 6};
   const auto& source = setup_.fighters[number.source].hero;
   const int pieces = number.segments && source ? ScriptOf(*source)[*number.segments].AttackSegments : 1;
   ++pendingNumbers_[number.on];
@@ -175,7 +175,7 @@ void StepShow::DeAndReShow(Seat actor, battle::TurnKind kind) {
 }
 
 void StepShow::ShowState(Seat on, const StateLook& look) {
-  constexpr Column::Shape kOnTheChest{{0, -36}, {0, -30}, 3};
+  constexpr Column::Shape kOnTheChest{{0, -30}, {0, -29}, 4};
   if (!look.effect.empty()) SpawnEffect(field_.SkillEffect(), look.effect, look.tincture, field_.PVector(on));
   Node& icon = field_.readouts().AddItem("icon");
   icon.SetPosition(field_.PVector(on) + shown_.icons[on].Add(icon, kOnTheChest));

@@ -69,6 +69,7 @@ TEST_F(PlaybackField, EveryActionOfEveryFigureEndsAtHomeAndLeavesNothing) {
       EXPECT_EQ(flinched, !ScriptOf(model)[action].AttackedEffect.empty());
       EXPECT_EQ(field->SaveBM(kLeft)->position(), field->PVector(kLeft));
       EXPECT_EQ(field->SkillEffect().childCount(), std::ssize(battle::kSeats));
+      EXPECT_EQ(field->plates().childCount(), std::ssize(battle::kSeats));
     }
   }
 }
@@ -135,7 +136,11 @@ TEST_F(PlaybackField, EveryStateHasItsIconAndEffect) {
   for (int kind = 0; kind < 9; ++kind) step.cues.push_back(battle::ControlIcon{kLeft, battle::Control(kind)});
   for (int kind = 0; kind < 4; ++kind) step.cues.push_back(battle::WoundIcon{kLeft, battle::Wound(kind)});
   for (int kind = 0; kind < 3; ++kind) step.cues.push_back(battle::GuardIcon{kLeft, battle::Guard(kind)});
-  show.Show(step);
+  for (const battle::Cue& cue : step.cues) {
+    battle::Step single;
+    single.cues = {cue};
+    show.Show(single);
+  }
   EXPECT_EQ(field->readouts().childCount(), std::ssize(step.cues));
   game.Wait(2);
   EXPECT_EQ(field->readouts().childCount() + field->SkillEffect().childCount(), 0);
