@@ -9,6 +9,7 @@
 #include "playback/battle_panel.h"
 #include "pve/pagoda/pagoda_panel.h"
 #include "pve/secret_realm/secret_realm_panel.h"
+#include "social/mailbox/mailbox_panel.h"
 
 namespace veyloran {
 
@@ -32,6 +33,7 @@ void AddFeatures(MainScene& scene) {
   panels.Add<pve::PagodaFunction>(WindowCode::Pagoda, "pve/pagoda");
 
   // Arena, guild and other players.
+  panels.Add<social::MailboxSwitch>(OverlayCode::Mailbox, "social/mailbox");
 
   // Tasks and shops.
 
