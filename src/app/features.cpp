@@ -7,8 +7,11 @@
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
 #include "playback/battle_panel.h"
+#include "pve/adventure/adventure_panel.h"
+#include "pve/idle/idle_panel.h"
 #include "pve/pagoda/pagoda_panel.h"
 #include "pve/secret_realm/secret_realm_panel.h"
+#include "pve/treasure/treasure_panel.h"
 #include "social/mailbox/mailbox_panel.h"
 
 namespace veyloran {
@@ -31,6 +34,9 @@ void AddFeatures(MainScene& scene) {
   // Adventure, towers and dungeons.
   panels.Add<pve::SecretTerritoryFunction>(OverlayCode::SecretRealm, "pve/secret-realm");
   panels.Add<pve::PagodaFunction>(WindowCode::Pagoda, "pve/pagoda");
+  panels.Add<pve::AdventureFunction>(WindowCode::Adventure, "pve/adventure");
+  panels.Add<pve::HangUpFunction>(WindowCode::IdleRewards, "pve/idle");
+  panels.Add<pve::TreasureFunction>(WindowCode::Treasure, "pve/treasure");
 
   // Arena, guild and other players.
   panels.Add<social::MailboxSwitch>(OverlayCode::Mailbox, "social/mailbox");
