@@ -3,6 +3,8 @@
 #include "economy/activities/activity_hub_panel.h"
 #include "economy/activities/time_limited_panel.h"
 #include "heroes/roster/roster_panel.h"
+#include "heroes/equipment/bag_panel.h"
+#include "heroes/runes/rune_panel.h"
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
@@ -27,6 +29,8 @@ void AddFeatures(MainScene& scene) {
   panels.Add<playback::BattleFunction>(WindowCode::Battle, "playback/battle");
 
   // Heroes and equipment.
+  panels.Add<heroes::EquipmentSwitch>(WindowCode::Equipment, "heroes/equipment/bag");
+  panels.Add<heroes::RuneGemFunction>(WindowCode::Runes, "heroes/runes/window");
   panels.Add<heroes::CharacterFunction>(WindowCode::Heroes, "heroes/roster");
 
   // Summoning and growth.

@@ -7,9 +7,6 @@
 namespace veyloran::heroes {
 namespace {
 
-/// No player gets further.
-constexpr int kHighestPlayerLevel = 200;
-
 /// Gold first, as the pages list it.
 PropList GoldFirst(PropList props) {
   std::ranges::stable_partition(props, [](const Prop& prop) { return prop.id == props::kGold; });
@@ -40,7 +37,7 @@ EnhancePage::EnhancePage(Site site, Enhancement way, Action enhanced)
 
 void EnhancePage::DrawPanel(const Equipment& piece) const {
   const int level = LevelOf(piece, way_);
-  const bool atTop = level >= EnhancementCap(way_, kHighestPlayerLevel);
+  const bool atTop = level >= EnhancementCap(way_, kTopPlayerLevel);
   view.Get("top").SetActive(atTop);
   const Node& panel = view.Get("panel").SetActive(!atTop);
   if (atTop) return;

@@ -1,6 +1,7 @@
 #include "heroes/runes/rune_panel.h"
 
 #include "heroes/equipment/piece_view.h"
+#include "heroes/roster/roster_panel.h"
 
 namespace veyloran::heroes {
 namespace {
@@ -84,9 +85,11 @@ void RuneGemFunction::Redraw() const {
 }
 
 void RuneGemFunction::ClickEQ(StorePosition at) {
+  const auto* heroes = GenClass.AllGain.Find<CharacterFunction>();
+  const auto hero = heroes != nullptr ? heroes->shownHero() : std::nullopt;
   if (data.AllRune[at].wearer) {
     SendRuneUns(GenClass, at);
-  } else if (!Refused(SendRuneEQ(GenClass, hero_, at))) {
+  } else if (hero && !Refused(SendRuneEQ(GenClass, *hero, at))) {
     GenClass.PlaySound("buff");
   }
   Redraw();

@@ -12,9 +12,6 @@ class RuneGemFunction : public Panel {
   explicit RuneGemFunction(Site site);
   void StartState() override;
 
-  /// Who gets the runes that are put on.
-  void SetHero(HeroId hero) { hero_ = hero; }
-
  private:
   /// Tab 0 lists every rune, the others one grade each.
   void SwitchState(int tab);
@@ -22,7 +19,7 @@ class RuneGemFunction : public Panel {
   void DrawCrucible() const;
   void Redraw() const;
 
-  /// Puts the rune on, or takes it off its wearer.
+  /// Puts the rune on the hero of the hero view, or takes it off its wearer.
   void ClickEQ(StorePosition at);
   void ClickPutIn(StorePosition at);
   void ClickTakeOut(int slot);
@@ -31,7 +28,6 @@ class RuneGemFunction : public Panel {
 
   KeyParent& tabs_ = view.Get<KeyParent>("grade-tabs");
   Node& slots_ = view.Get("slots");
-  HeroId hero_;
   RuneCrucible crucible_;
   int OldPageNum = 0;                   ///< The tab applied last.
   std::vector<StorePosition> SaveSort;  ///< The runes listed.
