@@ -1,5 +1,7 @@
 #include "heroes/hero_view/hero_tabs.h"
 
+#include "heroes/equipment/equipment_page.h"
+#include "heroes/runes/rune_page.h"
 #include "heroes/skills/skills_page.h"
 #include "hub/rules/hero_dots.h"
 
@@ -25,7 +27,7 @@ constexpr std::array<HeroTab, kHeroTabCount> kTabs{{
     // 技能
     {"heroes/skills-page", Make<SkillsPage>, NoDot},
     // 装备
-    {"heroes/skills-page", Make<SkillsPage>, EquipmentDot},
+    {"heroes/equipment/hero-page", Make<EquipmentPage>, EquipmentDot},
     // 升星
     {"heroes/skills-page", Make<SkillsPage>, RDA0_2},
     // 天赋
@@ -33,7 +35,7 @@ constexpr std::array<HeroTab, kHeroTabCount> kTabs{{
     // 觉醒
     {"heroes/skills-page", Make<SkillsPage>, RDA0_10},
     // 符文
-    {"heroes/skills-page", Make<SkillsPage>, RuneDot},
+    {"heroes/runes/hero-page", Make<RunePage>, RuneDot},
 }};
 
 }  // namespace
