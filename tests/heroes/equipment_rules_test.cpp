@@ -1,6 +1,7 @@
 #include "heroes/equipment/forge_rules.h"
 #include "heroes/equipment/outfit.h"
 #include "heroes/equipment/tick_list.h"
+#include "platform/base/text.h"
 #include "support/test_player.h"
 
 namespace veyloran::heroes {
@@ -78,7 +79,8 @@ TEST(EquipmentRules, RefusalsNameWhatIsShortBeforeTheCapAndChangeNothing) {
   } cases[]{
       {Strengthen, Piece("0_0_0", "0_9_0_0"), "0_0*1", "强化石不足", "强化石不足"},
       {Strengthen, Piece("0_0_0", "0_9_0_0"), "1_0*490", "金币不足", "金币不足"},
-      {Strengthen, Piece("0_0_0", "0_9_0_0"), "1_0*490%0_1*1990", "已强化到当前最大等级", "已强化到当前最大等级"},
+      {Strengthen, Piece("0_0_0", "0_9_0_0"), "1_0*490%0_1*1990", "已强化到当前最大等级",
+       "已强化到当前最大等级"},
       {Refine, Piece("0_0_0", "0_0_4_0"), "1_1*144", "精炼石不足", "精炼石不足"},
       {Refine, Piece("0_0_0", "0_0_4_0"), "1_1*145", "已强化到当前最大等级", "已精炼到当前最大等级"},
       {Star, Piece("1_0_0"), "2_5_0*99", "装备品质不够", "装备品质不足"},
@@ -164,7 +166,9 @@ TEST(EquipmentRules, ThreeAlikeMakeASuitOfTheLowestQuality) {
 }
 
 TEST(EquipmentRules, SmeltingRemovesExactlyTheTickedPieces) {
-  Smith player(9, "0_0*1", {Piece("0_0_0"), Piece("1_0_0"), Piece("2_0_0"), Piece("3_0_0"), Piece("4_0_0"), Piece("4_1_0")});
+  Smith player(
+      9, "0_0*1",
+      {Piece("0_0_0"), Piece("1_0_0"), Piece("2_0_0"), Piece("3_0_0"), Piece("4_0_0"), Piece("4_1_0")});
   const auto smelted = EQMelting(player, {{0, 2}, {0, 3}, {0, 4}});
   EXPECT_EQ(smelted->yield.ToString(), "0_2*1700%2_5_0*5%2_5_1*10%2_5_2*10");
   EXPECT_EQ(EQMelting(player, {{0, 0}, {0, 1}})->yield.ToString(), "0_2*120");

@@ -1,5 +1,6 @@
 #include "heroes/runes/rune_rules.h"
 
+#include "platform/base/text.h"
 #include "support/test_player.h"
 
 namespace veyloran::heroes {

@@ -102,7 +102,8 @@ void SmeltingList::ClickDetermineMel() {
     return data.EquipmentTypeNum[at].id.quality >= kLeastStarQuality;
   };
   if (std::ranges::none_of(ticks_.ticked(), isPrecious)) return ReceiveEQMelting();
-  GenClass.STipsIShow({.text = "所选装备中有紫色及以上品质, 是否继续熔炼?", .onOk = [this] { ReceiveEQMelting(); }});
+  GenClass.STipsIShow(
+      {.text = "所选装备中有紫色及以上品质, 是否继续熔炼?", .onOk = [this] { ReceiveEQMelting(); }});
 }
 
 void SmeltingList::ReceiveEQMelting() {
@@ -112,7 +113,7 @@ void SmeltingList::ReceiveEQMelting() {
   Node& counts = result.Get("counts");
   for (int quality = 0; quality < kQualityCount; ++quality) {
     const Node& entry = counts.AddItem();
-    ColorChange2(entry.Get<Label>("quality").SetText(LocalData::PGrade[quality]), quality);
+    WriteInQuality(entry.Get<Label>("quality"), LocalData::PGrade[quality], quality);
     entry.Write("count", smelted->counts[quality]);
   }
 }

@@ -16,9 +16,9 @@ bool IsListedFor(int page, const Equipment& piece) {
 }  // namespace
 
 EquipmentSwitch::EquipmentSwitch(Site site)
-    : Panel(site),
-      grid_(view.Get<ScrollView>("pieces"), kColumns, kCellPitch,
-            [this](Node& cell, int index) { DrawCell(cell, listed_[index]); }) {
+    : Panel(site), grid_(view.Get<ScrollView>("pieces"), kColumns, kCellPitch, [this](Node& cell, int index) {
+        DrawCell(cell, listed_[index]);
+      }) {
   ColorQualityTabs(qualityTabs_);
   qualityTabs_.OnSelect([this](int tab) { EquipmentQualitySwitch(tab); });
   functionTabs_.SetPages(view.Get("pages")).OnSelect([this](int page) { EquipmentFunctionSwitch(page); });

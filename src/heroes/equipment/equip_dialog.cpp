@@ -66,7 +66,9 @@ void EquipDialog::DrawCell(Node& cell, StorePosition at) {
   ShowPieceCell(cell, data.EquipmentTypeNum[at]);
   ShowWearer(cell, std::nullopt);
   cell.Get("staged").SetActive(staged_.Holds(at));
-  cell.As<Button>().Unbind().OnClick([this, at] { detail_.Show(at, {{"装备", [this, at] { ClickEQPutIn(at); }}}); });
+  cell.As<Button>().Unbind().OnClick([this, at] {
+    detail_.Show(at, {{"装备", [this, at] { ClickEQPutIn(at); }}});
+  });
 }
 
 void EquipDialog::ClickEQPutIn(StorePosition at) {

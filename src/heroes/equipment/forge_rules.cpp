@@ -121,7 +121,8 @@ PropList ResetAll(Player& player, const PiecePositions& pieces) {
 }
 
 bool AllAre(const Player& player, const PiecePositions& pieces, bool (*test)(const Equipment&)) {
-  return std::ranges::all_of(pieces, [&](StorePosition at) { return test(player.data.EquipmentTypeNum[at]); });
+  return std::ranges::all_of(pieces,
+                             [&](StorePosition at) { return test(player.data.EquipmentTypeNum[at]); });
 }
 
 }  // namespace

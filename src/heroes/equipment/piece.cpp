@@ -99,8 +99,9 @@ PropList PieceRefund(const Equipment& piece) {
 }
 
 PiecePositions SortedPieces(const EquipmentStore& store, PiecePositions positions, PieceOrder order) {
-  std::ranges::sort(positions, std::greater{},
-                    [&](StorePosition at) { return std::pair{Rank(store[at], order), at}; });
+  std::ranges::sort(positions, std::greater{}, [&](StorePosition at) {
+    return std::pair{Rank(store[at], order), at};
+  });
   return positions;
 }
 

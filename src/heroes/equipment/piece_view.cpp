@@ -8,8 +8,14 @@ std::string GearBonusValue(const AttributeAmount& bonus) {
   return AttriPercentage(bonus.type, "+" + ShownText(bonus.amount));
 }
 
+void WriteInQuality(Label& label, std::string_view text, int quality) {
+  // Violet and red are too dark to be read in ink on lacquer.
+  const bool isDark = kQualityColors.at(quality).g == 0;
+  ColorChange2(label.SetText(text).SetOutlineColor(Color::Rgb(isDark ? 0xfff6e8 : 0x2b172b)), quality);
+}
+
 void ShowPieceName(Label& label, const Equipment& piece) {
-  ColorChange2(label.SetText(LocalData::PropInfor(piece.AsProp()).name), piece.id.quality);
+  WriteInQuality(label, LocalData::PropInfor(piece.AsProp()).name, piece.id.quality);
 }
 
 void ShowWearer(const Node& holder, const std::optional<Wearer>& wearer) {
@@ -25,8 +31,10 @@ void ShowPieceCell(const Node& cell, const Equipment& piece) {
 }
 
 void ColorQualityTabs(const KeyParent& tabs) {
-  for (int quality = 0; quality < kQualityCount; ++quality)
-    ColorChange2(tabs.Child(quality + 1).Get<Label>("off/label"), quality);
+  for (int quality = 0; quality < kQualityCount; ++quality) {
+    auto& label = tabs.Child(quality + 1).Get<Label>("off/label");
+    WriteInQuality(label, std::string(label.text()), quality);
+  }
 }
 
 void ShowForgeFlash(Node& anchor) { anchor.Instantiate("heroes/equipment/flash"); }
@@ -46,7 +54,6 @@ void PieceDetail::Show(StorePosition at, const std::vector<Key>& keys) {
   view.Get<PropIcon>("piece").Show(piece.AsProp());
   view.Get("rays").SetTint(kQualityColors[piece.id.quality]);
   ShowPieceName(view.Get<Label>("name"), piece);
-  view.Write("quality", LocalData::PGrade[piece.id.quality]);
   view.Get("lock-key/marks").ShowOnly(piece.locked ? 1 : 0);
   DrawBonuses(piece);
 

@@ -7,6 +7,8 @@ namespace veyloran::heroes {
 
 /// "+121", "+4.5%".
 std::string GearBonusValue(const AttributeAmount& bonus);
+/// Writes an outlined text in the colour of a quality.
+void WriteInQuality(Label& label, std::string_view text, int quality);
 /// Writes the piece's name in the colour of its quality.
 void ShowPieceName(Label& label, const Equipment& piece);
 /// Shows the node "wearer" under `holder` with the wearer's face, or hides it.

@@ -18,7 +18,8 @@ RunePage::RunePage(Site site, HeroStage& stage) : HeroPage(site, stage) {
 
 void RunePage::Show() {
   std::array<const Rune*, kGearSlotCount> worn{};
-  for (const StorePosition at : GenClass.RoleRunsePosi(hero())) worn.at(data.AllRune[at].wearer->slot) = &data.AllRune[at];
+  for (const StorePosition at : GenClass.RoleRunsePosi(hero()))
+    worn.at(data.AllRune[at].wearer->slot) = &data.AllRune[at];
 
   const auto line = [](const AttributeAmount& entry) {
     return fmt::format("{} {}", LocalData::AllAttri[entry.type], GearBonusValue(entry));

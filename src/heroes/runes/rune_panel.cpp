@@ -19,9 +19,9 @@ void PutInAttri(Node& lines, const AttributeList& attributes) {
 }  // namespace
 
 RuneGemFunction::RuneGemFunction(Site site)
-    : Panel(site),
-      cards_(view.Get<ScrollView>("cards"), kColumns, kCardPitch,
-             [this](Node& card, int index) { DrawCard(card, SaveSort[index]); }) {
+    : Panel(site), cards_(view.Get<ScrollView>("cards"), kColumns, kCardPitch, [this](Node& card, int index) {
+        DrawCard(card, SaveSort[index]);
+      }) {
   ColorQualityTabs(tabs_);
   tabs_.OnSelect([this](int tab) {
     if (tab != OldPageNum) SwitchState(tab);
@@ -49,7 +49,7 @@ void RuneGemFunction::SwitchState(int tab) {
 
 void RuneGemFunction::DrawCard(Node& card, StorePosition at) {
   const Rune& rune = data.AllRune[at];
-  ColorChange2(card.Get<Label>("name").SetText(RuneName(rune)), rune.grade);
+  WriteInQuality(card.Get<Label>("name"), RuneName(rune), rune.grade);
   card.Get<PropIcon>("rune").Show(rune.AsProp());
   ShowWearer(card, rune.wearer);
   PutInAttri(card.Get("lines"), rune.attributes);
