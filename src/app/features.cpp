@@ -2,9 +2,11 @@
 #include "battle/formation/formation_panel.h"
 #include "economy/activities/activity_hub_panel.h"
 #include "economy/activities/time_limited_panel.h"
+#include "heroes/awakening/awakening_panel.h"
 #include "heroes/equipment/bag_panel.h"
 #include "heroes/roster/roster_panel.h"
 #include "heroes/runes/rune_panel.h"
+#include "heroes/sword_heart/sword_heart_panel.h"
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
@@ -32,6 +34,8 @@ void AddFeatures(MainScene& scene) {
   panels.Add<heroes::EquipmentSwitch>(WindowCode::Equipment, "heroes/equipment/bag");
   panels.Add<heroes::RuneGemFunction>(WindowCode::Runes, "heroes/runes/window");
   panels.Add<heroes::CharacterFunction>(WindowCode::Heroes, "heroes/roster");
+  panels.Add<heroes::AwakenFunction>(WindowCode::Awakening, "heroes/awakening");
+  panels.Add<heroes::BreedingWar>(OverlayCode::SwordHeart, "heroes/sword-heart");
 
   // Summoning and growth.
 

@@ -16,6 +16,8 @@ std::optional<int> ArtifactOf(const MainDataSave& data, std::optional<HeroId> we
 
 HeroView::HeroView(Site site) : Screen(site) {
   tabs_.OnSelect([this](int tab) { AloneRoleFunctionSwitch(tab); });
+  view.Bind("skins", [this] { OpenSkins(); });
+  view.Bind("bonds", [this] { OpenBonds(); });
   view.Bind("artifact", Opens(WindowCode::Artifacts));
   view.Bind("show-off", [this] { AloneRoleAnimation(); });
 }
@@ -28,9 +30,7 @@ void HeroView::ShowHero(HeroId shown) {
   if (!owned) SelectTab(kSkillsTab);
 
   view.SetActive(true);
-  model_.RolePShow(hero_, data.Hero(hero_)).Play("common#pop");
-  effects_.Clear();
-  effects_.Instantiate("heroes/effects#switch");
+  ShowModel();
   Redraw();
   CurrentPage().view.Play("common#fade-in");
 }
@@ -109,6 +109,22 @@ void HeroView::RedDotTips() const {
 void HeroView::AloneRoleAnimation() const {
   auto* viewer = GenClass.AllGain.Get<BattleViewer>(WindowCode::Battle);
   if (viewer != nullptr && model_.figure() != nullptr) viewer->ShowOff(*model_.figure(), hero_);
+}
+
+void HeroView::ShowModel() const {
+  model_.RolePShow(hero_, data.Hero(hero_)).Play("common#pop");
+  effects_.Clear();
+  effects_.Instantiate("heroes/effects#switch");
+}
+
+void HeroView::OpenSkins() {
+  if (!skins_) skins_.emplace(AddPopup("heroes/skins"), [this] { ShowModel(); });
+  skins_->SkinInterfaceShow(hero_);
+}
+
+void HeroView::OpenBonds() {
+  if (!bonds_) bonds_.emplace(AddPopup("heroes/bonds"), [this] { Redraw(); });
+  bonds_->FettersInterfaceShow();
 }
 
 }  // namespace veyloran::heroes

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "heroes/bonds/bond_popup.h"
 #include "heroes/hero_view/hero_tabs.h"
+#include "heroes/skins/skin_popup.h"
 
 namespace veyloran::heroes {
 
@@ -28,11 +30,16 @@ class HeroView : public Screen, public HeroStage {
   void RoleArtifactShow() const;
   void RedDotTips() const;
   void AloneRoleAnimation() const;
+  void ShowModel() const;
+  void OpenSkins();
+  void OpenBonds();
 
   KeyParent& tabs_ = view.Get<KeyParent>("tabs");
   Model& model_ = view.Get<Model>("model");
   Node& effects_ = view.Get("effects");
   std::array<std::unique_ptr<HeroPage>, kHeroTabCount> pages_;
+  std::optional<SkinPopup> skins_;
+  std::optional<BondPopup> bonds_;
   Flags<kHeroTabCount> seen_{};  ///< A tab that has been opened shows no dot until the next hero.
   HeroId hero_;
   int SwitchNum = kLevelTab;  ///< The current tab.

@@ -1,6 +1,7 @@
 #include "heroes/roster/roster_panel.h"
 
 #include "heroes/hero_view/hero_view.h"
+#include "heroes/roster/figure_card.h"
 
 namespace veyloran::heroes {
 namespace {
@@ -40,18 +41,12 @@ void CharacterFunction::ShowAllRole() const {
 
 void CharacterFunction::RoleSHandle(const Node& card, HeroId hero) const {
   const CharacterData& record = data.Hero(hero);
-  const int kind = record.RoleStar >= kStarsForGrandCard ? 1 : 0;
-  card.Get<Image>("sky").SetPicture(fmt::format("heroes/roster/sky-{}", kind));
-  card.Get<Image>("frame").SetPicture(fmt::format("heroes/roster/frame-{}", kind));
-  card.Get<Image>("still").SetPicture(LocalData::AllRolePicture({hero, record.InUeSkin}));
+  const bool owned = data.Owns(hero);
+  DrawFigureCard(card, {hero, record.InUeSkin}, record.RoleStar >= kStarsForGrandCard, owned);
   card.Get<Image>("class").SetPicture(fmt::format("icons/class-{}", static_cast<int>(record.Occu)));
   card.Write("label", record.Name);
   card.Write("level", fmt::format("Lv.{}", record.Grade));
-
-  const bool owned = data.Owns(hero);
   card.Get<StarRow>("stars").RoleStarShow(owned ? record.RoleStar : 0);
-  card.Get("picture").SetTint(owned ? Color{} : kLockedTint);
-  card.Get("cover").SetActive(!owned);
 }
 
 void CharacterFunction::RoleCardClickData(HeroId hero) {
