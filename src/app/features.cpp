@@ -3,6 +3,15 @@
 #include "economy/activities/activity_hub_panel.h"
 #include "economy/activities/time_limited_panel.h"
 #include "heroes/awakening/awakening_panel.h"
+#include "economy/eight_day/eight_day_panel.h"
+#include "economy/half_month/half_month_panel.h"
+#include "economy/limited_gifts/limited_gift_panel.h"
+#include "economy/lottery/lottery_panel.h"
+#include "economy/lucky_draw/lucky_draw_panel.h"
+#include "economy/roulette/roulette_panel.h"
+#include "economy/seven_ranking/seven_ranking_panel.h"
+#include "economy/slot_machine/slot_machine_panel.h"
+#include "economy/task_dispatch/task_dispatch_panel.h"
 #include "heroes/equipment/bag_panel.h"
 #include "heroes/roster/roster_panel.h"
 #include "heroes/runes/rune_panel.h"
@@ -54,6 +63,15 @@ void AddFeatures(MainScene& scene) {
   // Events and lotteries.
   panels.Add<economy::AllActivityFunction>(OverlayCode::ActivityHub, "economy/activity-hub");
   panels.Add<economy::TimeIimitFunction>(WindowCode::TimeLimited, "economy/time-limited");
+  panels.Add<economy::HalfMonthGiftFunction>(OverlayCode::HalfMonthGift, "economy/half-month");
+  panels.Add<economy::TaskDispatchFunction>(OverlayCode::TaskDispatch, "economy/task-dispatch");
+  panels.Add<economy::LuckyDrawFunction>(OverlayCode::LuckyDraw, "economy/lucky-draw");
+  panels.Add<economy::SlotMachineFunction>(OverlayCode::SlotMachine, "economy/slot-machine");
+  panels.Add<economy::RouletteFunction>(OverlayCode::Roulette, "economy/roulette");
+  panels.Add<economy::LotteryFunction>(OverlayCode::Lottery, "economy/lottery");
+  panels.Add<economy::SevenRankingFuntion>(WindowCode::SevenRanking, "economy/seven-ranking");
+  panels.Add<economy::LimitedGiftFunction>(WindowCode::LimitedGifts, "economy/limited-gifts");
+  panels.Add<economy::EightDayActivityFunction>(WindowCode::EightDay, "economy/eight-day");
 
   // Services without a panel.
   scene.Keep<login::UploadFun>();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "economy/activities/event_screens.h"
+
+namespace veyloran::economy {
+
+/// A page of the eight-day event, made when it is first shown. This base serves for one with nothing to draw.
+class EightDayPage : public Screen {
+ public:
+  using Screen::Screen;
+
+  /// Draws it from the record, at every showing and after every change.
+  virtual void Redraw() {}
+  /// The window closes.
+  virtual void CloseState() {
+    if (Node* list = view.Find("list")) list->As<ScrollView>().ScrollToStart();
+  }
+
+  Signal<> changed;  ///< The player has done something on it.
+
+ protected:
+  void Changed() {
+    Redraw();
+    changed();
+  }
+  void Claimed(const Outcome<PropList>& granted) {
+    if (ShowGranted(GenClass, granted)) Changed();
+  }
+};
+
+}  // namespace veyloran::economy

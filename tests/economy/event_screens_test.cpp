@@ -1,0 +1,114 @@
+#include <cmath>
+#include <map>
+
+#include "economy/eight_day/dice_rules.h"
+#include "hub/panel.h"
+#include "support/test_game.h"
+
+namespace veyloran::economy {
+namespace {
+
+constexpr DateTime kFirstMorning(2027, 6, 9, 10, 0, 0);  // a Wednesday
+
+Node& Control(TestGame& game, std::string_view path) { return game.hub().scene.Get(path); }
+
+TEST(EventScreens, KeysAndDotsComeAndGoWithTheirWindowsOverSixtyDays) {
+  // On which days each key is offered. Those that begin next Monday and the weekly ones then never pause.
+  const std::map<std::string, bool (*)(int)> calendar{
+      {"lucky-draw", [](int day) { return day >= 5; }},     {"half-month", [](int day) { return day >= 5; }},
+      {"task-dispatch", [](int day) { return day >= 5; }},  {"slot-machine", [](int) { return true; }},
+      {"roulette", [](int) { return true; }},               {"lottery", [](int) { return true; }},
+      {"eight-day", [](int day) { return day % 15 < 8; }},  {"seven-ranking", [](int day) { return day % 15 < 7; }},
+  };
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter\n click 活动"));
+  const MainDataSave& data = game.data();
+  for (int day = 0; day < 60; ++day) {
+    SCOPED_TRACE(day);
+    ASSERT_TRUE(game.Play(fmt::format("clock \"{}\"\n wait 0.6", (kFirstMorning + Days(day)).ToString())));
+    const auto dotted = [&](const std::string& key) {
+      const Node* dot = Control(game, "overlay-C0/" + key).Find("dot");
+      return dot != nullptr && dot->active();
+    };
+    for (const auto& [key, offered] : calendar) {
+      EXPECT_EQ(Control(game, "overlay-C0/" + key).shown(), offered(day)) << key;
+      EXPECT_TRUE(offered(day) || !dotted(key)) << key;
+    }
+    const int loginDays = day < 5 ? 0 : day < 20 ? day - 4 : (day - 20) % 7;
+    const int spins = day < 8 ? day + 1 : (day - 8) % 7;
+    EXPECT_EQ(data.HMGLandDays, loginDays);
+    EXPECT_EQ(dotted("half-month"), loginDays > 0);
+    EXPECT_EQ(data.RouletteNowTime, spins);
+    EXPECT_EQ(dotted("roulette"), spins > 0);
+    EXPECT_EQ(data.EDAP1LangDays, day % 15 < 8 ? day % 15 + 1 : 0);
+    EXPECT_EQ(dotted("eight-day"), day % 15 < 8);
+    EXPECT_EQ(data.SRDays, day % 15 < 7 ? day % 15 : -1);
+  }
+  EXPECT_TRUE(game.Play("expect-saved"));
+}
+
+struct ChanceGame {
+  const char* name;
+  const char* opening;
+  const char* key;
+};
+
+void PrintTo(const ChanceGame& game, std::ostream* out) { *out << game.name; }
+
+class EventScreensChance : public testing::TestWithParam<ChanceGame> {};
+
+TEST_P(EventScreensChance, LeavingDuringTheShowNeitherLosesNorDoublesThePrize) {
+  const std::string opening = fmt::format("{}\n", GetParam().opening);
+  const std::string key = fmt::format("{}\n", GetParam().key);
+  for (const char* leaving : {"back\n wait 1\n", "restart\n enter\n"}) {
+    TestGame game;
+    ASSERT_TRUE(game.Play("enter\n grant 0_0*5000\n grant 0_0*-1500"));
+    game.data().RouletteAllTime = game.data().RouletteNowTime = game.data().RouletAR = 3;
+    game.hub().XMLFun.AllXML();
+    const SavedRecord before = game.data();
+    ASSERT_TRUE(game.Play(opening + "click " + key + "wait 0.3\n expect-saved\n expect-disabled " + key));
+    const SavedRecord drawn = game.data();
+    EXPECT_FALSE(drawn == before);
+
+    ASSERT_TRUE(game.Play(leaving + opening + "wait 13\n expect-saved"));
+    EXPECT_TRUE(game.data().AllPropN == drawn.AllPropN);
+    EXPECT_EQ(game.data().EDAP2Num, drawn.EDAP2Num);
+    if (game.Play("expect 获得奖励")) {
+      ASSERT_TRUE(game.Play("back"));
+    }
+    EXPECT_TRUE(game.Play("click " + key));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventScreensChance,
+                         testing::Values(ChanceGame{"LuckyDraw", "overlay B2", "单次"}, ChanceGame{"SlotMachine", "overlay B6", "/lever"},
+                                         ChanceGame{"Roulette", "overlay B3", "/spin"}, ChanceGame{"Dice", "open C1\n click 巡天寻宝", "摇一摇"}),
+                         [](const auto& game) { return game.param.name; });
+
+TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter\n grant 0_0*1100\n grant 0_0*-1000"));
+  MainDataSave& data = game.data();
+  data.RouletAR = 1;
+  ASSERT_TRUE(game.Play("overlay B3\n click /spin\n wait 1"));
+  const auto won = static_cast<int>(std::ranges::find(data.RouletteReceive0, true) - data.RouletteReceive0.begin());
+  EXPECT_FALSE(Control(game, "overlay-B3/slots").Child(won).Get("won").active());
+  ASSERT_TRUE(game.Play("wait 4"));
+  const Node& slot = Control(game, "overlay-B3/slots").Child(won);
+  EXPECT_TRUE(slot.Get("won").active());
+  EXPECT_NEAR(std::remainder(Control(game, "overlay-B3/arrow").rotation() - slot.rotation(), 360), 0, 0.1);
+
+  const Bag held = data.AllPropN;
+  ASSERT_TRUE(game.Play("back\n overlay B2\n click 单次\n wait 11"));
+  const auto cells = Control(game, "overlay-B2/cells").children();
+  const auto lit = std::ranges::find(cells, Control(game, "overlay-B2/highlight").position(), &Node::position);
+  const Prop prize = data.LuckyDAllProp[lit - cells.begin()];
+  EXPECT_EQ(data.Count(prize.id), held.Count(prize.id) + prize.count);
+
+  ASSERT_TRUE(game.Play("back\n back\n open C1\n click 巡天寻宝\n click 摇一摇\n wait 3"));
+  const Vec2 miss = Control(game, "C1/piece").position() - Control(game, "C1/squares").Child(data.EDAP2Num[kPieceSquare]).position();
+  EXPECT_LT(std::hypot(miss.x, miss.y), 1);
+}
+
+}  // namespace
+}  // namespace veyloran::economy
