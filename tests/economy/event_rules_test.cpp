@@ -19,7 +19,9 @@ namespace veyloran::economy {
 namespace {
 
 /// The prizes granted, or "refused" and the tip.
-std::string Told(const Outcome<PropList>& outcome) { return outcome ? outcome->ToString() : "refused" + outcome.refusal(); }
+std::string Told(const Outcome<PropList>& outcome) {
+  return outcome ? outcome->ToString() : "refused" + outcome.refusal();
+}
 
 void Hold(TestPlayer& player, PropId id, std::int64_t count) {
   player.data.AllPropN[id] = count;
@@ -68,7 +70,8 @@ TEST(EventRules, LuckyDrawPicksATierAndThenOneOfItsCells) {
   EXPECT_EQ(SendLuckyDraw(player, Draws::Ten).refusal(), "钻石不足");
   Hold(player, props::kCrystal, 900);
   const auto drawn = SendLuckyDraw(player, Draws::Ten);
-  EXPECT_EQ(drawn->prizes.ToString(), "0_1*20000%1_9*5%2_1_0*3%2_1_0*5%2_5_1*1%2_5_0*2%3_2_3*1%1_11*1%3_0_3*1%3_0_3*1");
+  EXPECT_EQ(drawn->prizes.ToString(),
+            "0_1*20000%1_9*5%2_1_0*3%2_1_0*5%2_5_1*1%2_5_0*2%3_2_3*1%1_11*1%3_0_3*1%3_0_3*1");
   EXPECT_EQ(drawn->lastCell, 5);
   EXPECT_EQ(player.data.Count(props::kCrystal), 0);
   EXPECT_TRUE(player.IsSaved());
@@ -83,9 +86,13 @@ TEST(EventRules, LuckyDrawPicksATierAndThenOneOfItsCells) {
 TEST(EventRules, SlotMachinePaysPairsAndTriples) {
   ScriptedRandom dice({49, 0, 50, 0, 80, 0});
   TestPlayer player(dice);
-  const std::pair<SlotReels, const char*> cases[] = {
-      {{3, 3, 7}, "1_17*15"}, {{7, 3, 3}, "1_17*15"}, {{3, 7, 3}, "1_17*15"}, {{4, 4, 4}, "1_18*75"}, {{3, 7, 9}, "1_17*3"}};
-  for (const auto& [reels, paid] : cases) EXPECT_EQ(SlotPrize(player.data.SlotMAllProp, reels).ToString(), paid);
+  const std::pair<SlotReels, const char*> cases[] = {{{3, 3, 7}, "1_17*15"},
+                                                     {{7, 3, 3}, "1_17*15"},
+                                                     {{3, 7, 3}, "1_17*15"},
+                                                     {{4, 4, 4}, "1_18*75"},
+                                                     {{3, 7, 9}, "1_17*3"}};
+  for (const auto& [reels, paid] : cases)
+    EXPECT_EQ(SlotPrize(player.data.SlotMAllProp, reels).ToString(), paid);
 
   Hold(player, props::kCrystal, 150);
   EXPECT_EQ(SendSMStart(player, Draws::Ten).refusal(), "钻石不足");
@@ -113,7 +120,8 @@ TEST(EventRules, LotteryTakesOneDigitADayAfterFiveAdverts) {
   EXPECT_EQ(SendLotteryStart(player, "x").refusal(), "观看次数不足");
   player.data.MaxDAd = 5;
   player.SaveAll();
-  for (const char* typed : {"", "12", "a", "-", "３"}) EXPECT_EQ(SendLotteryStart(player, typed).refusal(), "只需输入一位数字如：3");
+  for (const char* typed : {"", "12", "a", "-", "３"})
+    EXPECT_EQ(SendLotteryStart(player, typed).refusal(), "只需输入一位数字如：3");
   EXPECT_TRUE(SendLotteryStart(player, "9"));
   EXPECT_EQ(SendLotteryStart(player, "1").refusal(), "已竞猜");
   EXPECT_EQ(player.Reloaded().LotteryOwn, 9);
@@ -189,9 +197,10 @@ TEST(EventRules, DiceMoveThePieceEvenWhenNoMoreCanBeEarned) {
     std::array<int, 4> after;
     const char* prize;
   };
-  for (const auto& [from, pips, after, prize] : {Case{16, 2, {0, 0, 0, 1}, "-1"}, Case{17, 2, {1, 0, 0, 1}, "0_0*100"},
-                                                 Case{12, 3, {15, 0, 0, 1}, "-1"}, Case{13, 4, {17, 0, 0, 0}, "0_7*300"},
-                                                 Case{4, 6, {10, 0, 1, 0}, "-1"}}) {
+  for (const auto& [from, pips, after, prize] :
+       {Case{16, 2, {0, 0, 0, 1}, "-1"}, Case{17, 2, {1, 0, 0, 1}, "0_0*100"},
+        Case{12, 3, {15, 0, 0, 1}, "-1"}, Case{13, 4, {17, 0, 0, 0}, "0_7*300"},
+        Case{4, 6, {10, 0, 1, 0}, "-1"}}) {
     ScriptedRandom dice({pips - 1});
     TestPlayer player(dice);
     player.data.EDAP2Num = {from, 0, 1, 0};
@@ -235,7 +244,8 @@ TEST(EventRules, TicketsDrawFromTwoBandsAndChargesEarnStepRewards) {
   EXPECT_EQ(Told(SendEDAP7Time(player, Draws::One)), "3_0_2*1");
   EXPECT_EQ(player.data.Count(kDrawTicket), 7);
 
-  for (const Draws charges : {Draws::Ten, Draws::Ten, Draws::One}) EXPECT_TRUE(SendEDAP8Time(player, charges));
+  for (const Draws charges : {Draws::Ten, Draws::Ten, Draws::One})
+    EXPECT_TRUE(SendEDAP8Time(player, charges));
   EXPECT_EQ(SendEDAP8Time(player, Draws::One).refusal(), "攻击次数不足");
   EXPECT_EQ(player.Reloaded().EDAP8Data, (std::array{1050, 0, 2, 2}));
   EXPECT_EQ(NextDamageStep(player.data), 3000);

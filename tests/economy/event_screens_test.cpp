@@ -15,10 +15,14 @@ Node& Control(TestGame& game, std::string_view path) { return game.hub().scene.G
 TEST(EventScreens, KeysAndDotsComeAndGoWithTheirWindowsOverSixtyDays) {
   // On which days each key is offered. Those that begin next Monday and the weekly ones then never pause.
   const std::map<std::string, bool (*)(int)> calendar{
-      {"lucky-draw", [](int day) { return day >= 5; }},     {"half-month", [](int day) { return day >= 5; }},
-      {"task-dispatch", [](int day) { return day >= 5; }},  {"slot-machine", [](int) { return true; }},
-      {"roulette", [](int) { return true; }},               {"lottery", [](int) { return true; }},
-      {"eight-day", [](int day) { return day % 15 < 8; }},  {"seven-ranking", [](int day) { return day % 15 < 7; }},
+      {"lucky-draw", [](int day) { return day >= 5; }},
+      {"half-month", [](int day) { return day >= 5; }},
+      {"task-dispatch", [](int day) { return day >= 5; }},
+      {"slot-machine", [](int) { return true; }},
+      {"roulette", [](int) { return true; }},
+      {"lottery", [](int) { return true; }},
+      {"eight-day", [](int day) { return day % 15 < 8; }},
+      {"seven-ranking", [](int day) { return day % 15 < 7; }},
   };
   TestGame game;
   ASSERT_TRUE(game.Play("enter\n click 活动"));
@@ -81,8 +85,10 @@ TEST_P(EventScreensChance, LeavingDuringTheShowNeitherLosesNorDoublesThePrize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EventScreensChance,
-                         testing::Values(ChanceGame{"LuckyDraw", "overlay B2", "单次"}, ChanceGame{"SlotMachine", "overlay B6", "/lever"},
-                                         ChanceGame{"Roulette", "overlay B3", "/spin"}, ChanceGame{"Dice", "open C1\n click 巡天寻宝", "摇一摇"}),
+                         testing::Values(ChanceGame{"LuckyDraw", "overlay B2", "单次"},
+                                         ChanceGame{"SlotMachine", "overlay B6", "/lever"},
+                                         ChanceGame{"Roulette", "overlay B3", "/spin"},
+                                         ChanceGame{"Dice", "open C1\n click 巡天寻宝", "摇一摇"}),
                          [](const auto& game) { return game.param.name; });
 
 TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
@@ -91,7 +97,8 @@ TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
   MainDataSave& data = game.data();
   data.RouletAR = 1;
   ASSERT_TRUE(game.Play("overlay B3\n click /spin\n wait 1"));
-  const auto won = static_cast<int>(std::ranges::find(data.RouletteReceive0, true) - data.RouletteReceive0.begin());
+  const auto won =
+      static_cast<int>(std::ranges::find(data.RouletteReceive0, true) - data.RouletteReceive0.begin());
   EXPECT_FALSE(Control(game, "overlay-B3/slots").Child(won).Get("won").active());
   ASSERT_TRUE(game.Play("wait 4"));
   const Node& slot = Control(game, "overlay-B3/slots").Child(won);
@@ -101,12 +108,14 @@ TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
   const Bag held = data.AllPropN;
   ASSERT_TRUE(game.Play("back\n overlay B2\n click 单次\n wait 11"));
   const auto cells = Control(game, "overlay-B2/cells").children();
-  const auto lit = std::ranges::find(cells, Control(game, "overlay-B2/highlight").position(), &Node::position);
+  const auto lit =
+      std::ranges::find(cells, Control(game, "overlay-B2/highlight").position(), &Node::position);
   const Prop prize = data.LuckyDAllProp[lit - cells.begin()];
   EXPECT_EQ(data.Count(prize.id), held.Count(prize.id) + prize.count);
 
   ASSERT_TRUE(game.Play("back\n back\n open C1\n click 巡天寻宝\n click 摇一摇\n wait 3"));
-  const Vec2 miss = Control(game, "C1/piece").position() - Control(game, "C1/squares").Child(data.EDAP2Num[kPieceSquare]).position();
+  const Vec2 miss = Control(game, "C1/piece").position() -
+                    Control(game, "C1/squares").Child(data.EDAP2Num[kPieceSquare]).position();
   EXPECT_LT(std::hypot(miss.x, miss.y), 1);
 }
 

@@ -73,6 +73,8 @@ bool ShowGranted(GeneralClass& hub, const Outcome<PropList>& granted) {
 
 void ShowNeedReached(Label& text, std::int64_t have, std::int64_t need, std::string_view separator) {
   ColorChange(text.SetText(fmt::format("{}{}{}", have, separator, need)), have, need);
+  // Red is lost against ink.
+  text.SetOutlineColor(Color::Rgb(have < need ? 0xfff6d8 : 0x2b172b));
 }
 
 void ShowEventReward(const Node& entry, const EventReward& reward, Action claim) {
@@ -86,7 +88,7 @@ void ShowEventRow(ClaimRow& row, std::string_view title, const EventReward& rewa
   ShowEventReward(row, reward, std::move(claim));
   row.Write("title", title);
   row.SetProgress(static_cast<double>(std::max<std::int64_t>(shown, 0)), static_cast<double>(reward.need));
-  ShowNeedReached(row.Get<Label>("progress/label"), shown, reward.need);
+  ShowNeedReached(row.Get<Label>("progress/label").SetFontSize(17), shown, reward.need);
 }
 
 void ShowFeaturedHero(const Node& view, const PropList& prizes) {

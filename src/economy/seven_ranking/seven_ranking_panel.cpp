@@ -27,7 +27,7 @@ void SevenRankingFuntion::RankNameShow() const {
   view.Write("points", runs ? std::to_string(data.SROwnN[data.SRDays]) : "");
   for (int day = 0; Node * medallion : view.Get("days").children()) {
     const bool today = day++ == data.SRDays;
-    medallion->SetTint(today ? Color{} : kLockedTint).SetScale(today ? 1.15F : 1);
+    medallion->SetScale(today ? 1.15F : 1).Get("today").SetActive(today);
   }
 }
 
