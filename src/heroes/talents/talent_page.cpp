@@ -9,6 +9,9 @@
 namespace veyloran::heroes {
 namespace {
 
+/// By tier: green, blue, purple and gold, light enough to be read on lacquer.
+constexpr std::array kTierColors{kQualityColors[0], Color::Rgb(0x50d8ff), Color::Rgb(0xf098ff),
+                                 kQualityColors[3]};
 constexpr Color kUnreachedColor = Color::Rgb(0xc8c8c8);
 
 }  // namespace
@@ -37,7 +40,7 @@ void TalentPage::ShowLines() const {
     const Node& line = lines_.Child(talent);
     line.Get<Label>("text")
         .SetText(texts.at(talent))
-        .SetColor(reached ? kQualityColors[TanlentCH(talent)] : kUnreachedColor);
+        .SetColor(reached ? kTierColors[TanlentCH(talent)] : kUnreachedColor);
     line.Get<Image>("mark").SetPicture(reached ? "ui/star-gold" : "ui/star-empty");
   }
 }
