@@ -50,8 +50,8 @@ void TalentPage::RoleTalentAttributeShow(int slot) const {
   const auto [type, amount] = TalentSlotGain(record.Occu, record.Talent, slot);
   const std::string gain = std::string(LocalData::AllAttri[type]) + AttriPercentage(type, ShownText(amount));
   auto& text = slots_.Child(slot).Get<Label>("gain");
-  ColorChange2(text.SetText(record.Talent < kTopTalent ? gain : kAllTalentsReached),
-               TanlentCH(record.Talent));
+  text.SetText(record.Talent < kTopTalent ? gain : kAllTalentsReached)
+      .SetColor(kTierColors[TanlentCH(record.Talent)]);
 }
 
 void TalentPage::RoleTalentPropShow(int slot) const {
