@@ -16,6 +16,17 @@
 #include "heroes/roster/roster_panel.h"
 #include "heroes/runes/rune_panel.h"
 #include "heroes/sword_heart/sword_heart_panel.h"
+#include "economy/adverts/advert_prompt.h"
+#include "economy/chapter_tasks/chapter_task_panel.h"
+#include "economy/crystal_packs/crystal_pack_panel.h"
+#include "economy/daily_tasks/daily_task_panel.h"
+#include "economy/fortune/fortune_panel.h"
+#include "economy/gifts/gift_panels.h"
+#include "economy/growth_fund/growth_fund_panel.h"
+#include "economy/privilege_cards/privilege_card_panel.h"
+#include "economy/shop/shop_panel.h"
+#include "economy/supplies/supplies_panel.h"
+#include "economy/vip/vip_panel.h"
 #include "hub/home/entry_menu.h"
 #include "hub/home/main_function.h"
 #include "login/upload_fun.h"
@@ -59,6 +70,18 @@ void AddFeatures(MainScene& scene) {
   panels.Add<social::MailboxSwitch>(OverlayCode::Mailbox, "social/mailbox");
 
   // Tasks and shops.
+  panels.Add<economy::DailyTaskFuntion>(WindowCode::DailyTasks, "economy/daily-tasks");
+  panels.Add<economy::MainTaskFunction>(WindowCode::ChapterTasks, "economy/chapter-tasks");
+  panels.Add<economy::WelfareFunction>(WindowCode::FortuneTasks, "economy/fortune");
+  panels.Add<economy::ShopFunction>(WindowCode::Shop, "economy/shop");
+  panels.Add<economy::BuyBAndMFunction>(OverlayCode::BuyGold, "economy/supplies");
+  panels.Add<economy::VipInterfaceFunction>(WindowCode::Vip, "economy/vip");
+  panels.Add<economy::RechargeCrystalFunction>(WindowCode::CrystalPacks, "economy/crystal-packs");
+  panels.Add<economy::GrowthFundFunction>(OverlayCode::GrowthFund, "economy/growth-fund");
+  panels.Add<economy::FirstMoneyFunction>(OverlayCode::FirstPurchase, "economy/first-gift");
+  panels.Add<economy::ExGiftFunction>(OverlayCode::ExchangeGift, "economy/exchange-gift");
+  panels.Add<economy::PrivilegeCardFunction>(OverlayCode::PrivilegeCards, "economy/privilege-cards");
+  scene.Keep<economy::AdvertFun>();
 
   // Events and lotteries.
   panels.Add<economy::AllActivityFunction>(OverlayCode::ActivityHub, "economy/activity-hub");

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "economy/common/granting_panel.h"
+#include "economy/fortune/fortune_assignment.h"
+
+namespace veyloran::economy {
+
+/// The fortune-task board.
+class WelfareFunction : public GrantingPanel {
+ public:
+  explicit WelfareFunction(Site site);
+  void StartState() override;
+  void CloseState() override { assignment_.Close(); }
+
+ private:
+  /// The welfare grade, its odds, the counts and the redraw price.
+  void WelfareInfor() const;
+  /// Builds the rows anew, in their order.
+  void SortShow();
+  void TaskAdd(int task);
+  void LockState(int task) const;
+  /// A row's state, key and timer.
+  void ImplementState(int task) const;
+  /// Moves the running timers on, once a second.
+  void TaskTime();
+
+  void SendWelfareAdd();
+  void SendWelfareRefresh();
+  void ClickTaskBarData(int task);
+  void SendWelfareImplementG(int task);
+
+  ScrollView& WelfareTaksBarParent = view.Get<ScrollView>("tasks");
+  ImplementInterface assignment_{Part("assignment"), [this] { StartState(); }};
+  /// By task number. Empty while a claimed row leaves the list, when no row answers a press.
+  std::vector<Node*> rows_;
+  DateTime OldTime;  ///< When the timers were last drawn.
+};
+
+}  // namespace veyloran::economy
