@@ -57,7 +57,8 @@ TEST(Adverts, TheTaskPromptReportsEachAdvertAndEveryClosing) {
   AdvertFun prompt(game.hub());
   std::string calls;
   for (const char* answer : {"click 观看", "click 观看", "click 关闭"}) {
-    prompt.NumShow(3, [&] { calls += "counted "; }, [&] { calls += "closed "; });
+    prompt.NumShow(
+        3, [&] { calls += "counted "; }, [&] { calls += "closed "; });
     ASSERT_TRUE(game.Play("expect \"再观看 3次广告\""));
     ASSERT_TRUE(game.Play(answer));
   }

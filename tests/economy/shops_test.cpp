@@ -93,7 +93,9 @@ TEST(VipLevels, EachPackNeedsItsLevelAndPriceAndIsTakenOnce) {
 }
 
 TEST(VipLevels, ListOnlyThePrivilegesThatALevelHas) {
-  for (const auto& [level, expected] : {std::pair{1, "25_25_7_45_"}, {2, "30_30_8_50_8_8_"}, {5, "45_45_11_65_14_14_5_"},
+  for (const auto& [level, expected] : {std::pair{1, "25_25_7_45_"},
+                                        {2, "30_30_8_50_8_8_"},
+                                        {5, "45_45_11_65_14_14_5_"},
                                         {12, "80_80_18_100_35_35_40_2_"}}) {
     std::string values;
     for (const VipPrivilegeLine& line : VipPrivilegeLines(level)) values += std::to_string(line.value) + "_";

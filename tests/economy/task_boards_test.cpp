@@ -11,7 +11,8 @@ TEST(DailyBoard, ClaimsWhatIsDoneOnceAndSortsItLast) {
   TestPlayer player;
   EXPECT_EQ(ReceiveDTReceive2(player).refusal(), "没有完成任务");
   player.DailyTaskS(DailyTask::SpendCrystal, 99);
-  for (const auto task : {DailyTask::BuyGold, DailyTask::StrengthenEquipment, DailyTask::FortuneTask}) player.DailyTaskS(task);
+  for (const auto task : {DailyTask::BuyGold, DailyTask::StrengthenEquipment, DailyTask::FortuneTask})
+    player.DailyTaskS(task);
   EXPECT_FALSE(ReceiveDTReceive(player, 1));
   EXPECT_TRUE(ReceiveDTReceive(player, 0));
   EXPECT_FALSE(ReceiveDTReceive(player, 0));
@@ -47,7 +48,8 @@ TEST(ChapterBoard, AllTwelveChaptersCanBeFinishedAndThenNothingIsLeft) {
     }
   }
   EXPECT_TRUE(player.IsSaved());
-  for (int task = 0; task < kChapterTaskCount; ++task) EXPECT_EQ(ChapterTaskStanding(player, task), TaskStanding::Claimed);
+  for (int task = 0; task < kChapterTaskCount; ++task)
+    EXPECT_EQ(ChapterTaskStanding(player, task), TaskStanding::Claimed);
   EXPECT_EQ(ChapterTaskLabel(player, 1), "深渊洞窟11-6通关");
 
   // What the board states is what the heroes got.
@@ -55,7 +57,8 @@ TEST(ChapterBoard, AllTwelveChaptersCanBeFinishedAndThenNothingIsLeft) {
   ASSERT_EQ(gained.size(), 8U);
   EXPECT_EQ(gained.front().amount, 24000);
   EXPECT_EQ(gained.back().amount, 50);
-  for (const auto& [type, amount] : gained) EXPECT_NEAR(player.data.Hero({0, 0}).Total(type) - before.Total(type), amount, 0.01);
+  for (const auto& [type, amount] : gained)
+    EXPECT_NEAR(player.data.Hero({0, 0}).Total(type) - before.Total(type), amount, 0.01);
 }
 
 FortuneTask GoldTask(int grade = 0) { return {.grade = grade, .reward = {props::kGold, 7}}; }
@@ -64,7 +67,8 @@ TEST(FortuneBoard, TaskGradesFollowTheWelfareGradesThresholds) {
   struct Case {
     int welfareGrade, draw, taskGrade;
   };
-  for (const Case& c : {Case{0, 74, 0}, {0, 75, 1}, {0, 99, 2}, {2, 92, 1}, {2, 98, 2}, {2, 99, 3}, {4, 30, 1}}) {
+  for (const Case& c :
+       {Case{0, 74, 0}, {0, 75, 1}, {0, 99, 2}, {2, 92, 1}, {2, 98, 2}, {2, 99, 3}, {4, 30, 1}}) {
     ScriptedRandom dice({c.draw, 3, 2});
     TestPlayer player(dice);
     player.data.WelfareGrade = c.welfareGrade;
@@ -92,7 +96,8 @@ TEST(FortuneBoard, HoldsFiftyTasksAndRedrawsOnlyTheIdleUnlockedOnes) {
   player.Give("0_0*1");
   const auto before = tasks;
   ASSERT_TRUE(ReceiveWelfareRefresh(player));
-  for (int task = 0; task < kMostFortuneTasks; ++task) EXPECT_EQ(tasks[task] != before[task], task == 2 || task == 3);
+  for (int task = 0; task < kMostFortuneTasks; ++task)
+    EXPECT_EQ(tasks[task] != before[task], task == 2 || task == 3);
   EXPECT_EQ(player.ReadPropNum(props::kCrystal), 0);
   EXPECT_EQ(FortuneRedrawPrice(player.data), 20);
   EXPECT_TRUE(player.IsSaved());

@@ -23,7 +23,8 @@ void AdvertFun::NumShow2(Action next, Vec2 position) {
   CloseS = std::move(next);
   Open(Mode::DoubleReward,
        fmt::format("观看广告 在接下来的{0}次\n副本 任务等奖励中 可获得2倍奖励\n\n"
-                   "关闭观看 者在接下来的{0}次\n副本 任务等奖励中 只能获得正常奖励", RewardN),
+                   "关闭观看 者在接下来的{0}次\n副本 任务等奖励中 只能获得正常奖励",
+                   RewardN),
        position);
 }
 

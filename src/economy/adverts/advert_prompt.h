@@ -11,7 +11,8 @@ class AdvertFun {
  public:
   explicit AdvertFun(GeneralClass& hub);
 
-  /// The advert prompt. `counted` runs after an advert, `closed` however the prompt closes; both are optional.
+  /// The advert prompt. `counted` runs after an advert, `closed` however the prompt closes; both are
+  /// optional.
   void NumShow(int adverts, Action counted, Action closed, Vec2 position = {});
   /// The double-reward prompt; `next`, if any, runs after either answer.
   void NumShow2(Action next, Vec2 position = {});

@@ -1,6 +1,7 @@
 #pragma once
 
-// Counting adverts. No advert network is attached and the hub's offer is switched off, so play never gets here.
+// Counting adverts. No advert network is attached and the hub's offer is switched off, so play never gets
+// here.
 #include "hub/rules/player.h"
 
 namespace veyloran::economy {

@@ -7,8 +7,9 @@
 namespace veyloran::economy {
 namespace {
 
-constexpr std::array<WindowCode, kChapterTaskCount> kVenues{
-    WindowCode::Summon, WindowCode::Cavern, WindowCode::Artifacts, WindowCode::WorldBoss, WindowCode::Adventure};
+constexpr std::array<WindowCode, kChapterTaskCount> kVenues{WindowCode::Summon, WindowCode::Cavern,
+                                                            WindowCode::Artifacts, WindowCode::WorldBoss,
+                                                            WindowCode::Adventure};
 
 void ListBonuses(Node& lines, const AttributeList& bonuses) {
   lines.Fill(bonuses, [](Node& line, const AttributeAmount& bonus) {

@@ -29,7 +29,8 @@ TaskStanding ChapterTaskStanding(const Player& player, int task) {
 std::string ChapterTaskLabel(const Player& player, int task) {
   const auto kind = static_cast<ChapterTask>(task);
   // The cavern task names the layer to clear, and layers count from 0.
-  const int number = kind == ChapterTask::CavernStages ? ShownChapter(player.data) - 1 : player.TaskNeedNum(kind);
+  const int number =
+      kind == ChapterTask::CavernStages ? ShownChapter(player.data) - 1 : player.TaskNeedNum(kind);
   return fmt::format(fmt::runtime(TaskName.at(task)), number);
 }
 
@@ -39,7 +40,8 @@ AttributeList ChapterBonusGained(const MainDataSave& data) {
   const int finished = std::min(data.MainTaskLevel - 1, kLastChapter);
   AttributeList gained = ChapterBonus(finished);
   // Entry k first comes with chapter k + 1.
-  for (int entry = 0; entry < std::ssize(gained); ++entry) gained[entry].amount *= static_cast<float>(finished - entry);
+  for (int entry = 0; entry < std::ssize(gained); ++entry)
+    gained[entry].amount *= static_cast<float>(finished - entry);
   return gained;
 }
 

@@ -49,7 +49,8 @@ void DailyTaskFuntion::TaskState0() {
   TaskBarParent.Fill(DailyTaskOrder(data), [this](Node& entry, int task) {
     entry.SetName(std::to_string(task)).Get<Image>("venue").SetPicture(kVenues[task].icon);
     auto& row = entry.Get<ClaimRow>("row").Show(DailyTaskLabel(task), DailyTaskReward(task));
-    ShowTaskProgress(row, data.DayTaskNum[task], LocalData::DailyTaskCount[task], DailyTaskStanding(data, task));
+    ShowTaskProgress(row, data.DayTaskNum[task], LocalData::DailyTaskCount[task],
+                     DailyTaskStanding(data, task));
     row.key().OnClick([this, task] { ClickGoToData(task); });
   });
 }
@@ -58,7 +59,8 @@ void DailyTaskFuntion::TreasureShow() const {
   std::vector<MilestoneStrip::Milestone> chests;
   for (int chest = 0; chest < kDailyChestCount; ++chest) {
     const int need = LocalData::DailyTaskTrNum[chest];
-    chests.push_back({static_cast<double>(need), data.DTTreasureState[chest], TaskProgressText(data.DTComNum, need)});
+    chests.push_back(
+        {static_cast<double>(need), data.DTTreasureState[chest], TaskProgressText(data.DTComNum, need)});
   }
   RewardProgress.Show(data.DTComNum, chests);
   view.Write("done", data.DTComNum);

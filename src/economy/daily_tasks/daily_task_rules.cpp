@@ -54,7 +54,8 @@ PropList Claim(Player& player, const std::vector<int>& tasks) {
 
 TaskStanding DailyTaskStanding(const MainDataSave& data, int task) {
   if (data.DayTaskState.at(task)) return TaskStanding::Claimed;
-  return data.DayTaskNum[task] >= LocalData::DailyTaskCount[task] ? TaskStanding::Claimable : TaskStanding::InProgress;
+  return data.DayTaskNum[task] >= LocalData::DailyTaskCount[task] ? TaskStanding::Claimable
+                                                                  : TaskStanding::InProgress;
 }
 
 std::string_view DailyTaskLabel(int task) { return kTasks.at(task).label; }
@@ -79,7 +80,8 @@ Outcome<PropList> ReceiveDTReceive(Player& player, int task) {
 
 Outcome<PropList> ReceiveDTReceive2(Player& player) {
   std::vector<int> tasks = DailyTaskOrder(player.data);
-  std::erase_if(tasks, [&](int task) { return DailyTaskStanding(player.data, task) != TaskStanding::Claimable; });
+  std::erase_if(tasks,
+                [&](int task) { return DailyTaskStanding(player.data, task) != TaskStanding::Claimable; });
   if (tasks.empty()) return Refusal{"没有完成任务"};
   return Claim(player, tasks);
 }

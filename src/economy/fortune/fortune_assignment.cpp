@@ -4,7 +4,8 @@
 
 namespace veyloran::economy {
 
-ImplementInterface::ImplementInterface(Site site, Action started) : Popup(site), started_(std::move(started)) {
+ImplementInterface::ImplementInterface(Site site, Action started)
+    : Popup(site), started_(std::move(started)) {
   view.Bind("cancel", [this] { Close(); });
   view.Bind("start", [this] { DetermineImplement(); });
 }

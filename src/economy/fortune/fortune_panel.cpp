@@ -6,7 +6,8 @@
 namespace veyloran::economy {
 namespace {
 
-constexpr std::array<std::string_view, kFortuneTaskGrades> WelTaskName{"一阶福缘", "二阶福缘", "三阶福缘", "四阶福缘"};
+constexpr std::array<std::string_view, kFortuneTaskGrades> WelTaskName{"一阶福缘", "二阶福缘", "三阶福缘",
+                                                                       "四阶福缘"};
 /// The scroll count is shown out of this many, although the bag holds any number.
 constexpr int kShownScrollLimit = 10;
 constexpr double kLeavingSeconds = 0.2;
@@ -26,7 +27,8 @@ constexpr EnumArray<FortuneStage, StageLook, 3> kStageLooks{{{
 void DrawTimer(Bar& timer, const FortuneTask& task, DateTime now) {
   const FortuneStage stage = FortuneStageOf(task, now);
   if (stage != FortuneStage::Running) {
-    const int hours = stage == FortuneStage::Idle ? std::chrono::floor<Hours>(FortuneDuration(task)).count() : 0;
+    const int hours =
+        stage == FortuneStage::Idle ? std::chrono::floor<Hours>(FortuneDuration(task)).count() : 0;
     timer.SetProgress(1, 1).SetText(fmt::format("{:02}:00:00", hours));
     return;
   }
@@ -56,13 +58,14 @@ void WelfareFunction::WelfareInfor() const {
   view.Write("welfare-grade", data.WelfareGrade + 1);
   view.Get<Bar>("claims")
       .SetProgress(data.WelfareComplete, need.value_or(0))
-      .SetText(need ? fmt::format("{}/{}", data.WelfareComplete, *need) : std::to_string(data.WelfareComplete));
+      .SetText(need ? fmt::format("{}/{}", data.WelfareComplete, *need)
+                    : std::to_string(data.WelfareComplete));
   const auto odds = ShownFortuneOdds(data);
   for (int grade = 0; grade < kFortuneTaskGrades; ++grade)
     view.Get("odds").Child(grade).Write("percent", fmt::format("{}%", odds[grade]));
   view.Write("task-count", fmt::format("{}/{}", data.WelfareContent.size(), kMostFortuneTasks));
-  view.Get<CostLabel>("scrolls").Show(props::kFortuneScroll,
-                                      fmt::format("{}/{}", data.Count(props::kFortuneScroll), kShownScrollLimit));
+  view.Get<CostLabel>("scrolls").Show(
+      props::kFortuneScroll, fmt::format("{}/{}", data.Count(props::kFortuneScroll), kShownScrollLimit));
   view.Write("redraw-price", fmt::format("{} :", FortuneRedrawPrice(data)));
 }
 

@@ -24,7 +24,8 @@ constexpr std::array<ByTaskGrade, kWelfareGrades> ProbabilityInt{
 /// By task grade: a task's reward is one of these entries.
 constexpr std::array<std::string_view, kFortuneTaskGrades> ProbReward{
     "0_1*10000%0_6*10000%1_0*20%1_1*10", "0_1*15000%0_6*15000%1_0*30%1_1*15%2_2*1",
-    "0_0*30%0_1*20000%0_6*20000%1_0*40%1_1*20%1_2*1%2_2*2", "0_0*100%0_1*30000%0_6*30000%1_0*50%1_1*25%1_5*2%3_2_2*1"};
+    "0_0*30%0_1*20000%0_6*20000%1_0*40%1_1*20%1_2*1%2_2*2",
+    "0_0*100%0_1*30000%0_6*30000%1_0*50%1_1*25%1_5*2%3_2_2*1"};
 
 struct ConditionTerms {
   int CharacterData::*value;

@@ -23,7 +23,9 @@ void FirstMoneyFunction::ProgressShow() const {
   const int goal = FirstGiftGoal(data);
   const int need = LocalData::FirstCry[goal];
   TreasureImage.SetPicture(fmt::format("economy/gifts/chest-{}", goal));
-  view.Get<Bar>("watched").SetProgress(data.MaxHAd, need).SetText(fmt::format("{}/{}", std::min(data.MaxHAd, need), need));
+  view.Get<Bar>("watched")
+      .SetProgress(data.MaxHAd, need)
+      .SetText(fmt::format("{}/{}", std::min(data.MaxHAd, need), need));
   RechargeKey.K5State(FirstGiftReached(data, goal) ? KeyState::Claimed : KeyState::Marked, "观看");
 }
 

@@ -5,14 +5,17 @@
 namespace veyloran::economy {
 namespace {
 
-constexpr std::array<std::string_view, kFirstGiftTiers> kTierPrizes{
-    "3_0_2*1%3_0_0*100%3_2_2*1%3_1_1*1000", "2_4_0*50%2_4_3*50%2_4_4*50%2_4_7*50", "3_2_3*1%3_2_3*1%3_2_2*1%3_2_2*1"};
+constexpr std::array<std::string_view, kFirstGiftTiers> kTierPrizes{"3_0_2*1%3_0_0*100%3_2_2*1%3_1_1*1000",
+                                                                    "2_4_0*50%2_4_3*50%2_4_4*50%2_4_7*50",
+                                                                    "3_2_3*1%3_2_3*1%3_2_2*1%3_2_2*1"};
 
 }  // namespace
 
 PropList FirstGiftPrizes(int tier) { return PropList::Of(kTierPrizes.at(tier)); }
 
-bool FirstGiftReached(const MainDataSave& data, int tier) { return data.MaxHAd >= LocalData::FirstCry.at(tier); }
+bool FirstGiftReached(const MainDataSave& data, int tier) {
+  return data.MaxHAd >= LocalData::FirstCry.at(tier);
+}
 
 int FirstGiftGoal(const MainDataSave& data) {
   int tier = 0;
@@ -34,7 +37,9 @@ Outcome<PropList> ReceiveFirstMoneyReceive(Player& player, int tier) {
 
 PropList ExchangeGiftSidePrizes() { return PropList::Of("0_0*200%1_5*3%0_1*100000%0_6*60000%2_2_3*20"); }
 
-bool ExchangeGiftWantsAdverts(const MainDataSave& data) { return data.ExGiftBuyNum > 0 && data.ExGiftAdNum > 0; }
+bool ExchangeGiftWantsAdverts(const MainDataSave& data) {
+  return data.ExGiftBuyNum > 0 && data.ExGiftAdNum > 0;
+}
 
 void ExchangeGiftAdReduce(Player& player) {
   --player.data.ExGiftAdNum;

@@ -49,7 +49,9 @@ void GrowthFundFunction::SwitchPageShow(int fund) {
   preview.Clear();
   rows_.Clear();
   for (int row = 0; row < std::ssize(rewards); ++row) {
-    rows_.AddItem<ClaimRow>().Show("登录天数", PropList{rewards[row]}).key().OnClick([this, row] { SendGFP123(row); });
+    rows_.AddItem<ClaimRow>().Show("登录天数", PropList{rewards[row]}).key().OnClick([this, row] {
+      SendGFP123(row);
+    });
     const Node& cell = preview.AddItem();
     cell.Get<PropIcon>("item").Show(rewards[row]);
     cell.Write("days", fmt::format("累计{}天", GrowthFundDays(fund, row)));

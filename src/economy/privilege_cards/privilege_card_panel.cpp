@@ -14,7 +14,9 @@ struct CardPage {
 constexpr EnumArray<PrivilegeCard, CardPage, kPrivilegeCardCount> kPages{{{
     {"挂机月卡", {0, 20}, {"每日免费挂机加速次数 +3", "每日可购买挂机加速次数 +8", "一次激活, 永久生效"}},
     {"豪华月卡", {1, 0}, {"激活立得300水晶, 有效期30天", "战斗可开启3倍速", "挂机与加速所得经验 +5%"}},
-    {"至尊月卡", {1, 3}, {"激活立得980水晶, 有效期30天", "可跳过战斗, 享冒险经验加成", "通天峰扫荡不再止于第12峰"}},
+    {"至尊月卡",
+     {1, 3},
+     {"激活立得980水晶, 有效期30天", "可跳过战斗, 享冒险经验加成", "通天峰扫荡不再止于第12峰"}},
     {"紫色通缉", {0, 25}, {"追捕通缉每日第2次刷新", "必定出现紫色品质的通缉犯", "一次购买, 永久生效"}},
     {"橙色通缉", {0, 14}, {"追捕通缉每日第4次刷新", "必定出现橙色品质的通缉犯", "一次购买, 永久生效"}},
 }}};
@@ -40,7 +42,9 @@ void PrivilegeCardFunction::StartState() {
 void PrivilegeCardFunction::SwitchPageShow(PrivilegeCard card) {
   PageNum = card;
   const CardPage& page = kPages[card];
-  view.Get<Image>("card").SetPicture(fmt::format("economy/privilege-cards/card-{}", static_cast<int>(card))).Play("common#pop");
+  view.Get<Image>("card")
+      .SetPicture(fmt::format("economy/privilege-cards/card-{}", static_cast<int>(card)))
+      .Play("common#pop");
   view.Get<Model>("patron").RolePShow2({page.patron});
   view.Write("card-name", page.name);
   view.Get("perks").Fill(page.perks, [](Node& line, std::string_view perk) { line.Write("perk", perk); });
@@ -51,8 +55,9 @@ void PrivilegeCardFunction::SwitchPageShow(PrivilegeCard card) {
   view.Write("rewards-heading/label", IsMonthlyCard(card) ? "每日可领" : "立即获得");
 
   const bool wanted = IsWantedCard(card);
-  view.Get<CostLabel>("price").Show(wanted ? props::kCrystal : props::kAdCoin,
-                                    wanted ? std::to_string(CardPrice(card)) : fmt::format("观看{}次", CardPrice(card)));
+  view.Get<CostLabel>("price").Show(
+      wanted ? props::kCrystal : props::kAdCoin,
+      wanted ? std::to_string(CardPrice(card)) : fmt::format("观看{}次", CardPrice(card)));
   view.Get("chase").SetActive(wanted);
   StartKeyState();
 }

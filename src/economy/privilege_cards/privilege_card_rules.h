@@ -8,7 +8,9 @@ namespace veyloran::economy {
 enum class PrivilegeCard { Idle, Luxury, Supreme, PurpleWanted, OrangeWanted };
 inline constexpr int kPrivilegeCardCount = 5;
 
-constexpr bool IsMonthlyCard(PrivilegeCard card) { return card == PrivilegeCard::Luxury || card == PrivilegeCard::Supreme; }
+constexpr bool IsMonthlyCard(PrivilegeCard card) {
+  return card == PrivilegeCard::Luxury || card == PrivilegeCard::Supreme;
+}
 /// The wanted cards cost crystal; the others cost adverts.
 constexpr bool IsWantedCard(PrivilegeCard card) { return card >= PrivilegeCard::PurpleWanted; }
 

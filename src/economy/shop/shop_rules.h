@@ -6,8 +6,9 @@
 namespace veyloran::economy {
 
 /// What each shop is paid in.
-inline constexpr std::array<PropId, kShopPageCount> CionNum{props::kCrystal, props::kGold, props::kEquipmentCoin,
-    props::kSoul, props::kUnionCoin, props::kArenaCoin, props::kWeeklyCoin};
+inline constexpr std::array<PropId, kShopPageCount> CionNum{
+    props::kCrystal,   props::kGold,      props::kEquipmentCoin, props::kSoul,
+    props::kUnionCoin, props::kArenaCoin, props::kWeeklyCoin};
 /// The refresh tokens that restocking each shop takes.
 inline constexpr std::array<int, kShopPageCount> RefreshNum{1, 5, 5, 5, 5, 5, 5};
 

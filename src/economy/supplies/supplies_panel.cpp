@@ -22,7 +22,8 @@ void BuyBAndMFunction::BAndMShow() const {
   view.Get<Image>("supply").SetPicture(LocalData::AllProp(SupplyProp(ReceiveNum)));
   view.Write("yield", SupplyAmount(data));
   view.Write("crit-rate", fmt::format("暴击率\n{}%", SupplyCritRate(data)));
-  ShowCounter(view.Get("left"), SupplyPurchasesLeft(data, ReceiveNum), data.MaxBuyNum[static_cast<int>(ReceiveNum)]);
+  ShowCounter(view.Get("left"), SupplyPurchasesLeft(data, ReceiveNum),
+              data.MaxBuyNum[static_cast<int>(ReceiveNum)]);
   view.Get<CostLabel>("price").Show(props::kCrystal, price == 0 ? "免费" : fmt::format("X{}", price));
 }
 
@@ -33,7 +34,8 @@ void BuyBAndMFunction::ClickBuyData() {
   CatImage.Play("common#shake");
   Node& effects = view.Get("effects");
   effects.AddItem(ReceiveNum == Supply::Gold ? "coins" : "buns");
-  if (bought->multiplier > 1) effects.AddItem("critical").Write("times", fmt::format("暴击 X{}", bought->multiplier));
+  if (bought->multiplier > 1)
+    effects.AddItem("critical").Write("times", fmt::format("暴击 X{}", bought->multiplier));
   GenClass.PlaySound(bought->multiplier > 1 ? "crit" : "coin");
   BAndMShow();
 }

@@ -65,18 +65,21 @@ void VipInterfaceFunction::SwitchShow(int level) {
 }
 
 void VipInterfaceFunction::VipPrivilegedContent() const {
-  view.Get("privileges").Fill(VipPrivilegeLines(ReceiveNum), [](Node& line, const VipPrivilegeLine& privilege) {
-    line.Write("name", privilege.name);
-    line.Write("value", privilege.value);
-    line.Write("unit", privilege.unit);
-  });
+  view.Get("privileges")
+      .Fill(VipPrivilegeLines(ReceiveNum), [](Node& line, const VipPrivilegeLine& privilege) {
+        line.Write("name", privilege.name);
+        line.Write("value", privilege.value);
+        line.Write("unit", privilege.unit);
+      });
 }
 
 void VipInterfaceFunction::AllPropShow() const {
   const VipPacks& packs = VipPacksOf(ReceiveNum);
   const bool chests = ReceiveNum >= kFirstChestLevel;
   view.Write("headline", chests ? "英雄任性宝箱" : "海量传说召唤卡");
-  view.Get<PropIcon>("headline-item").Show(chests ? kHeroChest : props::kLegendSummonCard).Play("common#bounce");
+  view.Get<PropIcon>("headline-item")
+      .Show(chests ? kHeroChest : props::kLegendSummonCard)
+      .Play("common#bounce");
   view.Get<PropIcons>("crystal-pack").Show(PropList::Of(packs.Reward1));
   view.Get<PropIcons>("free-pack").Show(PropList::Of(packs.Reward2));
   view.Get<CostLabel>("original-price").Show(props::kCrystal, std::to_string(packs.OriginalPrice));
