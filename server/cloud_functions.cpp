@@ -15,6 +15,7 @@ constexpr const char* kUnknownPlayer = "-11";
 std::vector<Family> Families() {
   return {
       AccountCommands(),
+      GuildCommands(),
       UploadCommands(),
   };
 }

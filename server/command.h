@@ -44,6 +44,7 @@ struct Family {
 
 // One file each, under commands/.
 Family AccountCommands();
+Family GuildCommands();
 Family UploadCommands();
 
 }  // namespace veyloran::server

@@ -36,7 +36,13 @@
 #include "pve/pagoda/pagoda_panel.h"
 #include "pve/secret_realm/secret_realm_panel.h"
 #include "pve/treasure/treasure_panel.h"
+#include "social/arena/arena_panel.h"
+#include "social/guild/entry_panel.h"
+#include "social/guild/guild_panel.h"
 #include "social/mailbox/mailbox_panel.h"
+#include "social/mines/mine_panel.h"
+#include "social/robbery/robbery_panel.h"
+#include "social/world_boss/world_boss_panel.h"
 
 namespace veyloran {
 
@@ -67,6 +73,12 @@ void AddFeatures(MainScene& scene) {
   panels.Add<pve::TreasureFunction>(WindowCode::Treasure, "pve/treasure");
 
   // Arena, guild and other players.
+  panels.Add<social::PKFunction>(WindowCode::Arena, "social/arena");
+  panels.Add<social::UnionFunction>(WindowCode::Guild, "social/guild");
+  panels.Add<social::UnionFunction2>(OverlayCode::GuildEntry, "social/guild-entry");
+  panels.Add<social::RobberyFunction>(WindowCode::Robbery, "social/robbery");
+  panels.Add<social::MineralFunction>(WindowCode::Mines, "social/mines");
+  panels.Add<social::WorldBossFunction>(WindowCode::WorldBoss, "social/world-boss");
   panels.Add<social::MailboxSwitch>(OverlayCode::Mailbox, "social/mailbox");
 
   // Tasks and shops.
@@ -98,6 +110,7 @@ void AddFeatures(MainScene& scene) {
 
   // Services without a panel.
   scene.Keep<login::UploadFun>();
+  scene.Keep<social::UnionAlone>();
 }
 
 }  // namespace veyloran

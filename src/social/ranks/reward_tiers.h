@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "hub/panel.h"
+#include "social/light_popup.h"
 
 namespace veyloran::social {
 
@@ -21,9 +21,9 @@ struct RewardTier {
 };
 
 /// The pop-up "social/reward-tiers". It only shows the rewards.
-class RewardTiersPopup : public Popup {
+class RewardTiersPopup : public LightPopup {
  public:
-  using Popup::Popup;
+  using LightPopup::LightPopup;
 
   /// `ownPlace` is the player's place as it should read.
   void Show(std::span<const RewardTier> tiers, std::string_view ownPlace);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "social/guild/guild_hall.h"
+
+namespace veyloran::social {
+
+/// The wish pool: a slot for a hero, whose fragments the day's wish brings.
+class GuildWishPool : public GuildHall {
+ public:
+  GuildWishPool(Site site, Walk walk);
+
+  void Enter() override { wished_.reset(); }
+  void Draw() override;
+
+ private:
+  /// Opens the chooser.
+  void WishRoleFragmentShow();
+  void ClickDetermineRole();
+  void ClickWishKey();
+
+  Node& chooser_ = view.Get("chooser");
+  std::optional<HeroId> marked_;  ///< in the chooser
+  std::optional<HeroId> wished_;  ///< in the slot
+};
+
+}  // namespace veyloran::social

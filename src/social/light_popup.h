@@ -1,0 +1,17 @@
+#pragma once
+
+#include "hub/panel.h"
+
+namespace veyloran::social {
+
+/// A pop-up that a press beside it closes too.
+class LightPopup : public Popup {
+ public:
+  explicit LightPopup(Site site) : Popup(site) {
+    view.Bind("shade", [this] { Close(); });
+  }
+
+  using Popup::Open;
+};
+
+}  // namespace veyloran::social
