@@ -22,6 +22,7 @@
 #include "economy/supplies/supplies_panel.h"
 #include "economy/task_dispatch/task_dispatch_panel.h"
 #include "economy/vip/vip_panel.h"
+#include "growth/summon/summon_panel.h"
 #include "heroes/awakening/awakening_panel.h"
 #include "heroes/equipment/bag_panel.h"
 #include "heroes/roster/roster_panel.h"
@@ -64,6 +65,7 @@ void AddFeatures(MainScene& scene) {
   panels.Add<heroes::BreedingWar>(OverlayCode::SwordHeart, "heroes/sword-heart");
 
   // Summoning and growth.
+  panels.Add<growth::CallFunction>(WindowCode::Summon, "growth/summon");
 
   // Adventure, towers and dungeons.
   panels.Add<pve::SecretTerritoryFunction>(OverlayCode::SecretRealm, "pve/secret-realm");
