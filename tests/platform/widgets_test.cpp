@@ -21,7 +21,7 @@ class Widgets : public testing::Test, public TestStage {
   }
 
   void Count(const Node& view, std::string_view key, int number = 1) {
-    view.Bind(key, [this, number] { clicks.push_back(number); });
+    view.Get<Button>(key).OnClick([this, number] { clicks.push_back(number); });
   }
 
   std::vector<std::string> Lines(std::string_view text, float ems) {
