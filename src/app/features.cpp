@@ -33,10 +33,15 @@
 #include "login/upload_fun.h"
 #include "playback/battle_panel.h"
 #include "pve/adventure/adventure_panel.h"
+#include "pve/castle/castle_panel.h"
+#include "pve/cavern/cavern_panel.h"
+#include "pve/chase/chase_panel.h"
 #include "pve/idle/idle_panel.h"
+#include "pve/mountain/mountain_panel.h"
 #include "pve/pagoda/pagoda_panel.h"
 #include "pve/secret_realm/secret_realm_panel.h"
 #include "pve/treasure/treasure_panel.h"
+#include "pve/trials/trial_panel.h"
 #include "social/arena/arena_panel.h"
 #include "social/guild/entry_panel.h"
 #include "social/guild/guild_panel.h"
@@ -73,6 +78,11 @@ void AddFeatures(MainScene& scene) {
   panels.Add<pve::AdventureFunction>(WindowCode::Adventure, "pve/adventure");
   panels.Add<pve::HangUpFunction>(WindowCode::IdleRewards, "pve/idle");
   panels.Add<pve::TreasureFunction>(WindowCode::Treasure, "pve/treasure");
+  panels.Add<pve::ChaseFunction>(WindowCode::Chase, "pve/chase");
+  panels.Add<pve::TongTianShanFunction>(WindowCode::Mountain, "pve/mountain");
+  panels.Add<pve::ExperimentFunction>(WindowCode::Trials, "pve/trials");
+  panels.Add<pve::CavernFunction>(WindowCode::Cavern, "pve/cavern");
+  panels.Add<pve::CastleFunction>(WindowCode::Castle, "pve/castle");
 
   // Arena, guild and other players.
   panels.Add<social::PKFunction>(WindowCode::Arena, "social/arena");

@@ -44,11 +44,19 @@ PropList ChaseBounty(const Fugitive& fugitive) {
           {kEquipmentCoin, Tables::EQCionNum[quality] + grade * Tables::EQCionBouns[quality]}};
 }
 
+constexpr int kStarStoneGrade = 6;
+
+std::optional<PropId> ChaseStarStone(const Fugitive& fugitive) {
+  constexpr int kStarStoneQuality = 2;
+  if (fugitive.grade < kStarStoneGrade || fugitive.quality < kStarStoneQuality) return std::nullopt;
+  return StarStone(fugitive.quality);
+}
+
 PropList ChaseReward(const Fugitive& fugitive, const MainDataSave& data, Random& random) {
-  constexpr int kStarStoneGrade = 6, kStarStoneQuality = 2, kTokenKinds = 3;
+  constexpr int kTokenKinds = 3;
   PropList reward = ChaseBounty(fugitive);
-  if (fugitive.grade >= kStarStoneGrade && random.Next(50) >= 48 && fugitive.quality >= kStarStoneQuality) {
-    reward.Add(StarStone(fugitive.quality), 1);
+  if (fugitive.grade >= kStarStoneGrade && random.Next(50) >= 48) {
+    if (const auto stone = ChaseStarStone(fugitive)) reward.Add(*stone, 1);
   }
   const bool eventRuns = data.EDAIsOpen == 0;
   for (int token = 0; eventRuns && token < kTokenKinds; ++token) {

@@ -23,6 +23,8 @@ PropList ArenaReward();
 
 /// The four things that every fugitive pays.
 PropList ChaseBounty(const Fugitive& fugitive);
+/// The star stone that luck may add, if the fugitive is of the grade and quality for one.
+std::optional<PropId> ChaseStarStone(const Fugitive& fugitive);
 /// The bounty with what luck adds: a star stone from grade 6 on, and tokens while the eight-day event runs.
 PropList ChaseReward(const Fugitive& fugitive, const MainDataSave& data, Random& random);
 int ChasePoints(const Fugitive& fugitive);

@@ -28,14 +28,13 @@ Fugitive DrawFugitive(Random& random, int grade, int quality, DateTime expiry) {
 
 }  // namespace
 
-void RemoveExpiredFugitives(Player& player) {
-  std::erase_if(player.data.ChaseInfor,
-                [now = player.clock.Now()](const Fugitive& fugitive) { return fugitive.expiry <= now; });
+void RemoveExpiredFugitives(MainDataSave& data, DateTime now) {
+  std::erase_if(data.ChaseInfor, [now](const Fugitive& fugitive) { return fugitive.expiry <= now; });
 }
 
 int FindFugitives(Player& player, int count) {
   if (count <= 0) return 0;
-  RemoveExpiredFugitives(player);
+  RemoveExpiredFugitives(player.data, player.clock.Now());
   auto& wanted = player.data.ChaseInfor;
   int found = 0;
   for (; found < count && std::ssize(wanted) < kMostFugitives; ++found) {

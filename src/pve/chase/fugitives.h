@@ -8,7 +8,7 @@ namespace veyloran::pve {
 inline constexpr int kMostFugitives = 8;
 
 /// Takes the expired fugitives off the list, without saving.
-void RemoveExpiredFugitives(Player& player);
+void RemoveExpiredFugitives(MainDataSave& data, DateTime now);
 /// Clears the list of the expired, then adds up to `count` fugitives while it has room, without saving. Gives
 /// how many were added.
 int FindFugitives(Player& player, int count);
