@@ -76,6 +76,7 @@ void ShopFunction::GoodsFrame() {
     cell.Get<CostLabel>("price").Show(ware.price.id, std::to_string(ware.price.count));
     cell.Get("sold-out").SetActive(ware.left <= 0);
   }
+  while (Page.childCount() < kGoodsPerPage) Page.AddItem("niche").SetName({});
   view.Write("page", fmt::format("{} / {}", PageInt + 1, PageCount()));
   view.Get("previous").SetGrey(PageInt == 0);
   view.Get("next").SetGrey(PageInt + 1 == PageCount());

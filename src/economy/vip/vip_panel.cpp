@@ -9,6 +9,8 @@ namespace {
 /// From this level on the crystal pack is headed by hero chests instead of summoning cards.
 constexpr int kFirstChestLevel = 7;
 constexpr PropId kHeroChest{3, 0, 1};
+/// A list of privileges this short leaves room for the hint that higher levels have more.
+constexpr int kLinesAboveHint = 4;
 
 std::string VipName(int level) { return fmt::format("Vip{}", level); }
 
@@ -65,12 +67,13 @@ void VipInterfaceFunction::SwitchShow(int level) {
 }
 
 void VipInterfaceFunction::VipPrivilegedContent() const {
-  view.Get("privileges")
-      .Fill(VipPrivilegeLines(ReceiveNum), [](Node& line, const VipPrivilegeLine& privilege) {
-        line.Write("name", privilege.name);
-        line.Write("value", privilege.value);
-        line.Write("unit", privilege.unit);
-      });
+  const auto lines = VipPrivilegeLines(ReceiveNum);
+  view.Get("more-privileges").SetActive(std::ssize(lines) <= kLinesAboveHint);
+  view.Get("privileges").Fill(lines, [](Node& line, const VipPrivilegeLine& privilege) {
+    line.Write("name", privilege.name);
+    line.Write("value", privilege.value);
+    line.Write("unit", privilege.unit);
+  });
 }
 
 void VipInterfaceFunction::AllPropShow() const {
