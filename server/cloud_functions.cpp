@@ -14,9 +14,8 @@ constexpr const char* kUnknownPlayer = "-11";
 
 std::vector<Family> Families() {
   return {
-      AccountCommands(),
-      GuildCommands(),
-      UploadCommands(),
+      AccountCommands(), CardCommands(),   ChatCommands(),
+      GuildCommands(),   UploadCommands(), WeeklyDuelCommands(),
   };
 }
 
@@ -49,8 +48,11 @@ Path Private(const Path& file) {
 
 }  // namespace
 
-CloudFunctions::CloudFunctions(const Path& dataFolder, const Clock& clock)
-    : clock_(clock), smsOutbox_(dataFolder / "sms-outbox.txt"), db_(Private(dataFolder / "backend.sqlite")) {
+CloudFunctions::CloudFunctions(const Path& dataFolder, std::string duelGuard, const Clock& clock)
+    : clock_(clock),
+      smsOutbox_(dataFolder / "sms-outbox.txt"),
+      duelGuard_(std::move(duelGuard)),
+      db_(Private(dataFolder / "backend.sqlite")) {
   auto transaction = db_.Begin();
   for (const Family& family : Families()) {
     db_.RunScript(family.schema);
@@ -65,10 +67,16 @@ std::optional<std::string> CloudFunctions::Run(std::string_view function, std::s
   const auto command = std::ranges::find_if(commands_, [&](const Command& row) {
     return row.function == function && row.subCommand == sent.subCommand && row.type == sent.type;
   });
-  if (command == commands_.end() || command->contentFields != std::ssize(sent.content)) return kMalformed;
+  if (command == commands_.end()) return kMalformed;
+  const auto surplus = std::ssize(sent.content) - command->contentFields;
+  if (surplus < 0 || (surplus > 0 && !command->openEnded)) return kMalformed;
 
   const std::scoped_lock lock(mutex_);
-  Call call{.db = db_, .now = clock_.Now(), .smsOutbox = smsOutbox_, .content = std::move(sent.content)};
+  Call call{.db = db_,
+            .now = clock_.Now(),
+            .smsOutbox = smsOutbox_,
+            .duelGuard = duelGuard_,
+            .content = std::move(sent.content)};
   if (sent.playerId) {
     const auto account = AccountOfPlayerId(db_, *sent.playerId);
     if (!account) return kUnknownPlayer;

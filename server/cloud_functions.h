@@ -15,7 +15,7 @@ namespace veyloran::server {
 class CloudFunctions {
  public:
   /// Throws when the database cannot be opened.
-  CloudFunctions(const Path& dataFolder, const Clock& clock);
+  CloudFunctions(const Path& dataFolder, std::string duelGuard, const Clock& clock);
 
   /// The reply fields joined by "#"; nothing when there is no such function.
   std::optional<std::string> Run(std::string_view function, std::string_view text);
@@ -23,6 +23,7 @@ class CloudFunctions {
  private:
   const Clock& clock_;
   Path smsOutbox_;
+  std::string duelGuard_;
   std::mutex mutex_;
   Database db_;
   std::vector<Command> commands_;

@@ -19,9 +19,10 @@ struct Call {
   Database& db;
   DateTime now;
   const Path& smsOutbox;
+  const std::string& duelGuard;  ///< What the weekly duel's worker must send.
   /// Whose player id the command carried; 0 for the commands of "CreateUser", which carry none.
   AccountId account = 0;
-  /// The fields after the type: exactly as many as the command's row says.
+  /// The fields after the type: as many as the command's row says.
   std::vector<std::string> content;
 };
 
@@ -33,6 +34,8 @@ struct Command {
   int contentFields;
   /// Gives the reply fields joined by "#".
   std::string (*handle)(const Call&);
+  /// Its last field may hold "=", and so arrives as several.
+  bool openEnded = false;
 };
 
 /// The commands of one feature and the tables they keep.
@@ -45,6 +48,9 @@ struct Family {
 // One file each, under commands/.
 Family AccountCommands();
 Family GuildCommands();
+Family CardCommands();
+Family ChatCommands();
+Family WeeklyDuelCommands();
 Family UploadCommands();
 
 }  // namespace veyloran::server

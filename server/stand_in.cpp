@@ -48,7 +48,7 @@ class StandIn::Service {
   Service(const Options& options, Settings settings, const Clock& clock)
       : settings_(std::move(settings)),
         served_(options.downloadFolder / "ABCs"),
-        functions_(options.dataFolder, clock) {
+        functions_(options.dataFolder, settings_.Text("backend.duel_guard"), clock) {
     http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_.set_tcp_nodelay(true);
     http_.set_keep_alive_max_count(1);

@@ -43,10 +43,15 @@
 #include "pve/treasure/treasure_panel.h"
 #include "pve/trials/trial_panel.h"
 #include "social/arena/arena_panel.h"
+#include "social/chat/chat_panel.h"
+#include "social/duel/duel_panel.h"
+#include "social/duel/duel_worker.h"
 #include "social/guild/entry_panel.h"
 #include "social/guild/guild_panel.h"
 #include "social/mailbox/mailbox_panel.h"
 #include "social/mines/mine_panel.h"
+#include "social/player_info/player_info_panel.h"
+#include "social/rankings/ranking_panel.h"
 #include "social/robbery/robbery_panel.h"
 #include "social/world_boss/world_boss_panel.h"
 
@@ -92,6 +97,10 @@ void AddFeatures(MainScene& scene) {
   panels.Add<social::MineralFunction>(WindowCode::Mines, "social/mines");
   panels.Add<social::WorldBossFunction>(WindowCode::WorldBoss, "social/world-boss");
   panels.Add<social::MailboxSwitch>(OverlayCode::Mailbox, "social/mailbox");
+  panels.Add<social::ChatFunction>(OverlayCode::Chat, "social/chat");
+  panels.Add<social::PlayerInforFunction>(WindowCode::PlayerInfo, "social/player-info");
+  panels.Add<social::RankingFunction>(WindowCode::Rankings, "social/rankings");
+  panels.Add<social::WeeklyPKFunction>(WindowCode::WeeklyDuel, "social/duel");
 
   // Tasks and shops.
   panels.Add<economy::DailyTaskFuntion>(WindowCode::DailyTasks, "economy/daily-tasks");
@@ -123,6 +132,7 @@ void AddFeatures(MainScene& scene) {
   // Services without a panel.
   scene.Keep<login::UploadFun>();
   scene.Keep<social::UnionAlone>();
+  scene.Keep<social::WeeklyPKFunction1>();
 }
 
 }  // namespace veyloran

@@ -8,11 +8,15 @@ namespace veyloran {
 namespace {
 
 constexpr std::string_view kMainFunction = "AllFun";
+constexpr std::string_view kGuardedCommand = "Update_WeeklyPK2";
+constexpr std::size_t kGuardField = 3;
 constexpr Seconds kWaitTime{5};
 constexpr int kBusy = -520;
 
-std::string WithoutPlayerId(std::string_view function, std::string_view command) {
+/// For the log: without the player id, and without the weekly duel's guard number.
+std::string WithoutSecrets(std::string_view function, std::string_view command) {
   auto fields = Split(command, "=");
+  if (fields[0] == kGuardedCommand && fields.size() > kGuardField) fields.erase(fields.begin() + kGuardField);
   const int idField = function == kMainFunction ? 1 : 0;
   if (idField < std::ssize(fields)) fields.erase(fields.begin() + idField);
   return Join(fields, "=");
@@ -34,7 +38,7 @@ void ClientSocket::SendPar(std::string_view command, ReceiveStep receive, Failur
 void ClientSocket::SendPar2(std::string_view function, std::string_view command, ReceiveStep receive,
                             FailureStep failure) {
   WaitSend();
-  LogDebug("发送服务器: {}==={}", WithoutPlayerId(function, command), function);
+  LogDebug("发送服务器: {}==={}", WithoutSecrets(function, command), function);
   client_.Call(function, command,
                [this, receive = std::move(receive), failure = std::move(failure)](const auto& reply) {
                  Deliver(reply, receive, failure);

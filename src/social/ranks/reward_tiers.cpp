@@ -28,7 +28,10 @@ void RewardTiersPopup::Show(std::span<const RewardTier> tiers, std::string_view 
     ShowPlace(row.Get("place").SetActive(medal), tier.first);
     row.Get("crest").SetActive(!medal);
     row.Write("range", Caption(tier));
-    row.Get<PropIcons>("rewards").Show(tier.rewards);
+    ShownProps icons = tier.rewards;
+    for (std::size_t i = 0; tier.inFull && i < tier.rewards.size(); ++i)
+      icons.entries[i].count = std::to_string(tier.rewards[i].count);
+    row.Get<PropIcons>("rewards").Show(icons);
   });
   list.ScrollToStart();
   view.Write("own-place", ownPlace);

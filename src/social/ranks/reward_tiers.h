@@ -18,6 +18,7 @@ struct RewardTier {
   int first = 1;
   int last = 1;  ///< or `kAndBelow`
   PropList rewards;
+  bool inFull = false;  ///< "17500" on the icons, not "1万"
 };
 
 /// The pop-up "social/reward-tiers". It only shows the rewards.

@@ -1,0 +1,40 @@
+#include "server/profiles.h"
+
+#include "platform/base/text.h"
+#include "record/saved_record.h"
+#include "server/commands/uploads.h"
+#include "server/secrets.h"
+
+namespace veyloran::server {
+namespace {
+
+/// Positions in the first group of the record string.
+enum HeaderField { kOwnId = 1, kName = 2, kVip = 8, kFrame = 11, kPortrait = 12 };
+constexpr std::size_t kLongestText = 16;
+
+/// An upload may hold anything.
+std::string Harmless(std::string_view uploaded) {
+  std::string text = EncodeUtf8(DecodeUtf8(uploaded).substr(0, kLongestText));
+  for (const auto& [separator, wide] : {std::pair{",", "，"}, {"_", "＿"}, {"#", "＃"}})
+    text = ReplaceAll(text, separator, wide);
+  return text;
+}
+
+}  // namespace
+
+Profile ProfileOf(Database& db, AccountId account) {
+  const Profile invented{.ownId = "0ZRW0", .name = fmt::format("侠客{:04}", account)};
+  const auto upload = LatestUpload(db, account, 0);
+  if (!upload) return invented;
+  const auto header = Split(Split(upload->text, "$").front(), "&");
+  if (header.size() <= kPortrait) return invented;
+  return {.ownId = Harmless(header[kOwnId]),
+          .name = Harmless(header[kName]),
+          .vip = std::clamp(ParseInt(header[kVip]).value_or(0), 0, kTopVip),
+          .frame = std::clamp(ParseInt(header[kFrame]).value_or(0), 0, kFrameCount - 1),
+          .portrait = HeroId::Parse(header[kPortrait]).value_or(HeroId{})};
+}
+
+std::uint64_t SeedOf(std::string_view text) { return std::stoull(Digest(text).substr(0, 16), nullptr, 16); }
+
+}  // namespace veyloran::server
