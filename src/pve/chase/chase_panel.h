@@ -5,9 +5,9 @@
 namespace veyloran::pve {
 
 /// The rewards for the day's chase points.
-class ChaseMilestonesPopup : public DismissablePopup {
+class ChaseMilestonesPopup : public LightPopup {
  public:
-  ChaseMilestonesPopup(Site site, Action claimed) : DismissablePopup(site), claimed_(std::move(claimed)) {}
+  ChaseMilestonesPopup(Site site, Action claimed) : LightPopup(site), claimed_(std::move(claimed)) {}
   void AddInterfaceShow();
 
  private:

@@ -16,8 +16,7 @@ void DrawWantedPoster(const Node& poster, const Fugitive& fugitive, std::string_
   poster.Get<Countdown>("time").Run(fugitive.expiry);
 }
 
-FugitivePopup::FugitivePopup(Site site, Action changed)
-    : DismissablePopup(site), changed_(std::move(changed)) {
+FugitivePopup::FugitivePopup(Site site, Action changed) : LightPopup(site), changed_(std::move(changed)) {
   view.Get<CostLabel>("sweep-price").ShowNeed(kChaseSweepPrice);
   view.Get<CostLabel>("fight-price").ShowNeed(kChaseFightPrice);
   view.Bind("challenge", Gated([this] { ClickCallKey(); }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pve/common/challenge_popup.h"
+#include "hub/light_popup.h"
 
 namespace veyloran::pve {
 
@@ -8,7 +8,7 @@ namespace veyloran::pve {
 void DrawWantedPoster(const Node& poster, const Fugitive& fugitive, std::string_view healthCaption);
 
 /// One fugitive in detail, with all that can be done about it.
-class FugitivePopup : public DismissablePopup {
+class FugitivePopup : public LightPopup {
  public:
   /// `changed` is called whenever it has changed the wanted list.
   FugitivePopup(Site site, Action changed);

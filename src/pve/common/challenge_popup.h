@@ -1,21 +1,13 @@
 #pragma once
 
-#include "hub/panel.h"
+#include "hub/light_popup.h"
 
 namespace veyloran::pve {
 
-/// A pop-up that a press on its shade closes too.
-class DismissablePopup : public Popup {
- public:
-  explicit DismissablePopup(Site site) : Popup(site) {
-    view.Bind("shade", [this] { Close(); });
-  }
-};
-
 /// The layout "pve/challenge": what a peak or a cave asks and pays, over the key that goes in.
-class ChallengePopup : public DismissablePopup {
+class ChallengePopup : public LightPopup {
  public:
-  using DismissablePopup::DismissablePopup;
+  using LightPopup::LightPopup;
 
   void Show(std::string_view title, int recommendedPower, const PropList& rewards) {
     view.Write("title", title);

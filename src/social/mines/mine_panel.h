@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/light_popup.h"
+#include "hub/light_popup.h"
 
 namespace veyloran::social {
 

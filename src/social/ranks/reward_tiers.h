@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "social/light_popup.h"
+#include "hub/light_popup.h"
 
 namespace veyloran::social {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "social/light_popup.h"
+#include "hub/light_popup.h"
 #include "social/robbery/robbery_rules.h"
 
 namespace veyloran::social {

@@ -2,7 +2,7 @@
 
 #include "hub/panel.h"
 
-namespace veyloran::social {
+namespace veyloran {
 
 /// A pop-up that a press beside it closes too.
 class LightPopup : public Popup {
@@ -14,4 +14,4 @@ class LightPopup : public Popup {
   using Popup::Open;
 };
 
-}  // namespace veyloran::social
+}  // namespace veyloran
