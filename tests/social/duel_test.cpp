@@ -49,6 +49,22 @@ TEST(SocialDuel, MalformedRepliesChangeNothing) {
   EXPECT_TRUE(player.data == record);
 }
 
+TEST(SocialDuel, AStateThatDidNotArriveIsAskedForAtTheNextOpening) {
+  ScriptedServer backend;
+  TestGame game({.settings = backend.settings(), .clock = DateTime(2027, 6, 10, 10), .skipLogin = true});
+  backend.QueueReply("1#0#garbled");
+  backend.QueueReply("1#0#路人" + kPlayers + "#0#");
+  ASSERT_TRUE(game.Play(
+      "enter\n open A13\n back\n open A13\n expect 路人a\n expect-hidden /line-up-key\n back\n open A13"));
+
+  // A match is held for ten minutes once it has been fetched.
+  backend.QueueReply("1#0#0#0,1#0_3_7_0_2*9_9_1_0_1*-1*-1*-1%-1%-1,-1#0,-1,-1");
+  backend.QueueReply("1#0#0#0#-2");
+  EXPECT_TRUE(game.Play("click 竞猜\n back\n click 竞猜\n expect Lv.7\n click 回放\n expect-tip 无记录"));
+  EXPECT_EQ(backend.commands(),
+            (std::vector<std::string>{"guest=8=0", "guest=8=0", "guest=10=0=0", "guest=11=0=0=0"}));
+}
+
 TEST(SocialDuel, OfSeveralFaultsOfALineUpTheGravestIsTold) {
   MainDataSave data;
   data.AllLineup[LineUp::WeeklyDuel3].heroes[4] = HeroId{0, 5};

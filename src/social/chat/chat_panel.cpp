@@ -51,22 +51,19 @@ void ChatFunction::CloseState() {
 void ChatFunction::Update() {
   const float scrolled = Page(PageNum()).scrolled().y;
   if (std::exchange(scrolled_, scrolled) != scrolled) ChatHistorSend();
-  const auto content = room_.SendChatNew(PageNum());
-  if (!content) return;
-  AwaitReply();
-  GenClass.ServerSendR2(
-      "AllRead2", kNewLines, *content, [this](const ReplyFields& reply) { ShowNewLines(reply); },
-      [this] { room_.BoolF(); });
+  if (const auto content = room_.SendChatNew(PageNum()))
+    Read(kNewLines, *content, &ChatFunction::ShowNewLines);
 }
 
 void ChatFunction::ChatHistorSend() {
   if (Page(PageNum()).scrolled().y > 1) return;
-  const auto content = room_.SendChatHistor(PageNum());
-  if (!content) return;
+  if (const auto content = room_.SendChatHistor(PageNum()))
+    Read(kOlderLines, *content, &ChatFunction::ShowOlderLines);
+}
+
+void ChatFunction::Read(int type, std::string_view content, void (ChatFunction::*show)(const ReplyFields&)) {
   AwaitReply();
-  GenClass.ServerSendR2(
-      "AllRead2", kOlderLines, *content, [this](const ReplyFields& reply) { ShowOlderLines(reply); },
-      [this] { room_.BoolF(); });
+  GenClass.ServerSendR2("AllRead2", type, content, std::bind_front(show, this), [this] { room_.BoolF(); });
 }
 
 void ChatFunction::SendChatContent() {

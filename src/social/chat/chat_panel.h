@@ -18,6 +18,7 @@ class ChatFunction : public Panel {
   void Update();
   /// Asks for older lines when the page is scrolled to its top.
   void ChatHistorSend();
+  void Read(int type, std::string_view content, void (ChatFunction::*show)(const ReplyFields&));
   void SendChatContent();
   void SendChatContent2(int emoticon);
   void SendChatWorld(std::string_view text);

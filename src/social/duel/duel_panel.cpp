@@ -40,10 +40,8 @@ WeeklyPKFunction::WeeklyPKFunction(Site site) : Panel(site) {
 void WeeklyPKFunction::StartState() {
   const DateTime now = GenClass.clock.Now();
   UpdateAllPU1(data);
-  if (today_ != now.Date()) {
-    MainClear();
-    RestMP1();
-  }
+  if (today_ != now.Date()) MainClear();
+  if (stateOf_ != today_) RestMP1();
   if (UpdatePlayer < now) {
     UpdatePlayer = now + kListRefresh;
     SendWeeklyPKAllPlayer(kPlayersOnly);
@@ -75,6 +73,7 @@ void WeeklyPKFunction::SendWeeklyPKAllPlayer(std::string_view scope) {
 
 void WeeklyPKFunction::ShowState(DuelBracket::Update update) {
   const auto round = DuelRoundOn(today_.weekday());
+  if (update == DuelBracket::Update::Everything) stateOf_ = today_;
   if (update == DuelBracket::Update::Everything && round) {
     lineUpKey_.SetActive(std::ranges::count(bracket_.WPKPlayer, std::optional(data.OwnID)) > 0);
     if (bracket_.WPKWinOrLose[*round].front() == kUndecided) IsBattle = false;

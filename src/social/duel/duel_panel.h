@@ -38,6 +38,7 @@ class WeeklyPKFunction : public Panel {
 
   DuelBracket bracket_;
   DateTime today_;                               ///< The date of the last opening.
+  DateTime stateOf_;                             ///< The date on which the whole state last arrived.
   bool IsBattle = true;                          ///< No results are awaited.
   bool IsMClearOne = true;                       ///< The weekly clear has not run yet.
   DateTime UpdatePlayer;                         ///< The earliest refresh of the player list.
