@@ -88,8 +88,7 @@ void DuelMatchPopup::ReceiveWeeklyPKBattle(const ReplyFields& reply) {
   GenClass.ReplayBattle(record, DuelLineUpOf(battle));
 }
 
-DuelLineUpPopup::DuelLineUpPopup(Site site) : Popup(site) {
-  view.Bind("shade", [this] { Close(); });
+DuelLineUpPopup::DuelLineUpPopup(Site site) : LightPopup(site) {
   for (int battle = 0; battle < kDuelBattles; ++battle)
     lineUps_.Child(battle).Bind("edit", [this, battle] { ClickLineUp(battle); });
 }

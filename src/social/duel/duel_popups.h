@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/panel.h"
+#include "hub/light_popup.h"
 #include "social/duel/duel_bracket.h"
 
 namespace veyloran::social {
@@ -22,7 +22,7 @@ class DuelMatchPopup : public Popup {
 };
 
 /// The player's three line-ups, each with the key that leads to the formation window.
-class DuelLineUpPopup : public Popup {
+class DuelLineUpPopup : public LightPopup {
  public:
   explicit DuelLineUpPopup(Site site);
   void LineUpInterShow();

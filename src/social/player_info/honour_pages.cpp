@@ -45,8 +45,7 @@ void AchievementPage::SendPlayerAchi(int type) {
   Draw();
 }
 
-BadgePopup::BadgePopup(Site site) : Popup(site) {
-  view.Bind("shade", [this] { Close(); });
+BadgePopup::BadgePopup(Site site) : LightPopup(site) {
   view.Bind("raise", [this] { BadgeUpGrade(); });
 }
 
@@ -85,10 +84,6 @@ void BadgePopup::BadgeUpGrade() {
   view.Get("emblem").Play("common#bounce");
   BadgeChange2();
   raised();
-}
-
-BadgeTotalsPopup::BadgeTotalsPopup(Site site) : Popup(site) {
-  view.Bind("shade", [this] { Close(); });
 }
 
 void BadgeTotalsPopup::BadgeAllAttributeShow() {

@@ -1,7 +1,7 @@
 // The achievement and badge pages of the player info window.
 #pragma once
 
-#include "hub/panel.h"
+#include "hub/light_popup.h"
 
 namespace veyloran::social {
 
@@ -17,7 +17,7 @@ class AchievementPage : public Screen {
 };
 
 /// One badge's attributes now and at the next level, and the key that raises it.
-class BadgePopup : public Popup {
+class BadgePopup : public LightPopup {
  public:
   explicit BadgePopup(Site site);
   void ClickBadgeData(int badge);
@@ -32,9 +32,9 @@ class BadgePopup : public Popup {
 };
 
 /// The sum of each attribute over all badges.
-class BadgeTotalsPopup : public Popup {
+class BadgeTotalsPopup : public LightPopup {
  public:
-  explicit BadgeTotalsPopup(Site site);
+  using LightPopup::LightPopup;
   void BadgeAllAttributeShow();
 };
 

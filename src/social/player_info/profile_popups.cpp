@@ -49,8 +49,7 @@ void ProfileTextPopup::DetermineModify() {
   if (ModifyOption == ProfileText::ExchangeCode) GenClass.mailChanged();
 }
 
-ProfilePickPopup::ProfilePickPopup(Site site) : Popup(site) {
-  view.Bind("shade", [this] { Close(); });
+ProfilePickPopup::ProfilePickPopup(Site site) : LightPopup(site) {
   view.Bind("ok", [this] { Confirm(); });
 }
 

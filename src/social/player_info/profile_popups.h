@@ -1,7 +1,7 @@
 // The dialogs that change the profile. Each announces its change through `profileChanged`.
 #pragma once
 
-#include "hub/panel.h"
+#include "hub/light_popup.h"
 #include "social/player_info/profile_rules.h"
 
 namespace veyloran::social {
@@ -20,7 +20,7 @@ class ProfileTextPopup : public Popup {
 };
 
 /// A grid of portraits or frames, of which one is picked and then confirmed.
-class ProfilePickPopup : public Popup {
+class ProfilePickPopup : public LightPopup {
  public:
   explicit ProfilePickPopup(Site site);
   /// Every owned hero.
