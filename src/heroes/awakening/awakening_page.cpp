@@ -2,13 +2,15 @@
 
 #include "heroes/awakening/awakening_rules.h"
 #include "heroes/awakening/awakening_socket.h"
+#include "heroes/quality_text.h"
 
 namespace veyloran::heroes {
 namespace {
 
-constexpr Color kOpenColor = kQualityColors[1];
-constexpr Color kChosenColor = kQualityColors[3];
-constexpr Color kWaitingColor = kQualityColors[4];
+// The qualities whose colours the lines take.
+constexpr int kOpenColor = 1;
+constexpr int kChosenColor = 3;
+constexpr int kWaitingColor = 4;
 
 }  // namespace
 
@@ -20,8 +22,8 @@ void AwakeningPage::Show() {
   const CharacterData& record = CharData();
   for (int stage = 0; stage < kAwakeningSteps; ++stage) {
     const Node& line = lines_.Child(stage);
-    const auto write = [&](std::string_view text, Color color) {
-      line.Get<Label>("text").SetText(fmt::format("{}.{}", stage + 1, text)).SetColor(color);
+    const auto write = [&](std::string_view text, int quality) {
+      WriteInQuality(line.Get<Label>("text"), fmt::format("{}.{}", stage + 1, text), quality);
     };
     if (stage < record.AwakeningCount()) {
       write(AwakeningText(record.RoleAwakenType[stage]), kChosenColor);

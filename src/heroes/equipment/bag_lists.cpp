@@ -1,6 +1,7 @@
 #include "heroes/equipment/bag_lists.h"
 
 #include "heroes/equipment/piece_view.h"
+#include "heroes/quality_text.h"
 #include "hub/rules/prices.h"
 
 namespace veyloran::heroes {
@@ -103,7 +104,7 @@ void SmeltingList::ClickDetermineMel() {
   };
   if (std::ranges::none_of(ticks_.ticked(), isPrecious)) return ReceiveEQMelting();
   GenClass.STipsIShow(
-      {.text = "所选装备中有紫色及以上品质, 是否继续熔炼?", .onOk = [this] { ReceiveEQMelting(); }});
+      {.text = "所选装备中有紫色及以上品质\n是否继续熔炼?", .onOk = [this] { ReceiveEQMelting(); }});
 }
 
 void SmeltingList::ReceiveEQMelting() {

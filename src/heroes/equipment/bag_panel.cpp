@@ -1,5 +1,7 @@
 #include "heroes/equipment/bag_panel.h"
 
+#include "heroes/quality_text.h"
+
 namespace veyloran::heroes {
 namespace {
 

@@ -1,17 +1,12 @@
 #include "heroes/equipment/piece_view.h"
 
 #include "heroes/equipment/forge_rules.h"
+#include "heroes/quality_text.h"
 
 namespace veyloran::heroes {
 
 std::string GearBonusValue(const AttributeAmount& bonus) {
   return AttriPercentage(bonus.type, "+" + ShownText(bonus.amount));
-}
-
-void WriteInQuality(Label& label, std::string_view text, int quality) {
-  // Violet and red are too dark to be read in ink on lacquer.
-  const bool isDark = kQualityColors.at(quality).g == 0;
-  ColorChange2(label.SetText(text).SetOutlineColor(Color::Rgb(isDark ? 0xfff6e8 : 0x2b172b)), quality);
 }
 
 void ShowPieceName(Label& label, const Equipment& piece) {
@@ -28,13 +23,6 @@ void ShowPieceCell(const Node& cell, const Equipment& piece) {
   ShowPieceName(cell.Get<Label>("name"), piece);
   cell.Get("lock").SetActive(piece.locked);
   ShowWearer(cell, piece.wearer);
-}
-
-void ColorQualityTabs(const KeyParent& tabs) {
-  for (int quality = 0; quality < kQualityCount; ++quality) {
-    auto& label = tabs.Child(quality + 1).Get<Label>("off/label");
-    WriteInQuality(label, std::string(label.text()), quality);
-  }
 }
 
 void ShowForgeFlash(Node& anchor) { anchor.Instantiate("heroes/equipment/flash"); }

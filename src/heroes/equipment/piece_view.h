@@ -7,16 +7,12 @@ namespace veyloran::heroes {
 
 /// "+121", "+4.5%".
 std::string GearBonusValue(const AttributeAmount& bonus);
-/// Writes an outlined text in the colour of a quality.
-void WriteInQuality(Label& label, std::string_view text, int quality);
 /// Writes the piece's name in the colour of its quality.
 void ShowPieceName(Label& label, const Equipment& piece);
 /// Shows the node "wearer" under `holder` with the wearer's face, or hides it.
 void ShowWearer(const Node& holder, const std::optional<Wearer>& wearer);
 /// Draws a cell of a list of pieces: "piece", "name", "lock" and "wearer".
 void ShowPieceCell(const Node& cell, const Equipment& piece);
-/// Colours the captions of the tabs after the first, one for each quality.
-void ColorQualityTabs(const KeyParent& tabs);
 /// A flash and a shower of sparks over `anchor`, which removes itself.
 void ShowForgeFlash(Node& anchor);
 

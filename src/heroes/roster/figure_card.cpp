@@ -5,8 +5,7 @@
 namespace veyloran::heroes {
 
 void DrawFigureCard(const Node& card, HeroLook look, bool grand, bool owned) {
-  card.Get<Image>("sky").SetPicture(grand ? "heroes/roster/sky-1" : "heroes/roster/sky-0");
-  card.Get<Image>("frame").SetPicture(grand ? "heroes/roster/frame-1" : "heroes/roster/frame-0");
+  for (const char* part : {"skies", "frames"}) card.Get(part).ShowOnly(grand ? 1 : 0);
   card.Get<Image>("still").SetPicture(LocalData::AllRolePicture(look));
   card.Get("picture").SetTint(owned ? Color{} : kLockedTint);
   card.Get("cover").SetActive(!owned);

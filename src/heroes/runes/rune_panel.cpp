@@ -1,6 +1,7 @@
 #include "heroes/runes/rune_panel.h"
 
 #include "heroes/equipment/piece_view.h"
+#include "heroes/quality_text.h"
 #include "heroes/roster/roster_panel.h"
 
 namespace veyloran::heroes {

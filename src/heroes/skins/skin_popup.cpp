@@ -1,5 +1,6 @@
 #include "heroes/skins/skin_popup.h"
 
+#include "heroes/quality_text.h"
 #include "heroes/roster/figure_card.h"
 #include "heroes/skins/skin_rules.h"
 
@@ -8,7 +9,7 @@ namespace veyloran::heroes {
 SkinPopup::SkinPopup(Site site, Action changed) : Popup(site), changed_(std::move(changed)) {
   for (int skin = 0; skin < kSkinCount; ++skin) {
     auto& bar = bars_.AddItem<Button>().OnClick([this, skin] { ClickSkinData(skin); });
-    ColorChange2(bar.Get<Label>("label").SetText(LocalData::SkinName(skin)), skin + 1);
+    WriteInQuality(bar.Get<Label>("label"), LocalData::SkinName(skin), skin + 1);
   }
   view.Bind("cancel", [this] { Close(); });
   view.Bind("ok", [this] { SkinDetermine(); });

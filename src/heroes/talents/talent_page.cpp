@@ -1,5 +1,6 @@
 #include "heroes/talents/talent_page.h"
 
+#include "heroes/quality_text.h"
 #include "heroes/talents/talent_rules.h"
 #include "hub/rules/hero_dots.h"
 #include "hub/rules/hero_growth.h"
@@ -9,9 +10,6 @@
 namespace veyloran::heroes {
 namespace {
 
-/// By tier: green, blue, purple and gold, light enough to be read on lacquer.
-constexpr std::array kTierColors{kQualityColors[0], Color::Rgb(0x50d8ff), Color::Rgb(0xf098ff),
-                                 kQualityColors[3]};
 constexpr Color kUnreachedColor = Color::Rgb(0xc8c8c8);
 
 }  // namespace
@@ -38,9 +36,9 @@ void TalentPage::ShowLines() const {
   for (int talent = 0; talent < kTopTalent; ++talent) {
     const bool reached = talent < CharData().Talent;
     const Node& line = lines_.Child(talent);
-    line.Get<Label>("text")
-        .SetText(texts.at(talent))
-        .SetColor(reached ? kTierColors[TanlentCH(talent)] : kUnreachedColor);
+    auto& text = line.Get<Label>("text");
+    WriteInQuality(text, texts.at(talent), TanlentCH(talent));
+    if (!reached) text.SetColor(kUnreachedColor);
     line.Get<Image>("mark").SetPicture(reached ? "ui/star-gold" : "ui/star-empty");
   }
 }
@@ -49,9 +47,7 @@ void TalentPage::RoleTalentAttributeShow(int slot) const {
   const CharacterData& record = CharData();
   const auto [type, amount] = TalentSlotGain(record.Occu, record.Talent, slot);
   const std::string gain = std::string(LocalData::AllAttri[type]) + AttriPercentage(type, ShownText(amount));
-  auto& text = slots_.Child(slot).Get<Label>("gain");
-  text.SetText(record.Talent < kTopTalent ? gain : kAllTalentsReached)
-      .SetColor(kTierColors[TanlentCH(record.Talent)]);
+  WriteInQuality(slots_.Child(slot).Get<Label>("gain"), record.Talent < kTopTalent ? gain : kAllTalentsReached, TanlentCH(record.Talent));
 }
 
 void TalentPage::RoleTalentPropShow(int slot) const {
