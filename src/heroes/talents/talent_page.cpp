@@ -47,7 +47,8 @@ void TalentPage::RoleTalentAttributeShow(int slot) const {
   const CharacterData& record = CharData();
   const auto [type, amount] = TalentSlotGain(record.Occu, record.Talent, slot);
   const std::string gain = std::string(LocalData::AllAttri[type]) + AttriPercentage(type, ShownText(amount));
-  WriteInQuality(slots_.Child(slot).Get<Label>("gain"), record.Talent < kTopTalent ? gain : kAllTalentsReached, TanlentCH(record.Talent));
+  WriteInQuality(slots_.Child(slot).Get<Label>("gain"),
+                 record.Talent < kTopTalent ? gain : kAllTalentsReached, TanlentCH(record.Talent));
 }
 
 void TalentPage::RoleTalentPropShow(int slot) const {
