@@ -22,7 +22,11 @@
 #include "economy/supplies/supplies_panel.h"
 #include "economy/task_dispatch/task_dispatch_panel.h"
 #include "economy/vip/vip_panel.h"
+#include "growth/artifacts/artifact_panel.h"
+#include "growth/rebirth/rebirth_panel.h"
+#include "growth/spirit/spirit_panel.h"
 #include "growth/summon/summon_panel.h"
+#include "growth/warehouse/warehouse_panel.h"
 #include "heroes/awakening/awakening_panel.h"
 #include "heroes/equipment/bag_panel.h"
 #include "heroes/roster/roster_panel.h"
@@ -76,6 +80,10 @@ void AddFeatures(MainScene& scene) {
 
   // Summoning and growth.
   panels.Add<growth::CallFunction>(WindowCode::Summon, "growth/summon");
+  panels.Add<growth::BackpackFunction>(WindowCode::Warehouse, "growth/warehouse");
+  panels.Add<growth::RebronFunction>(WindowCode::Rebirth, "growth/rebirth");
+  panels.Add<growth::ArtifactFunction>(WindowCode::Artifacts, "growth/artifacts");
+  panels.Add<growth::CeleStialSpiritFunction>(WindowCode::Spirit, "growth/spirit");
 
   // Adventure, towers and dungeons.
   panels.Add<pve::SecretTerritoryFunction>(OverlayCode::SecretRealm, "pve/secret-realm");

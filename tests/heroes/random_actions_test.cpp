@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "growth/rebirth/rebirth_rules.h"
 #include "heroes/awakening/awakening_rules.h"
 #include "heroes/bonds/bond_rules.h"
 #include "heroes/equipment/forge_rules.h"
@@ -173,6 +174,7 @@ const RandomAction kActions[]{
     {"bond", [](Turn turn) { return Done(CardRoleFetters(turn.player, turn.dice.Next(2))); }},
     {"sword heart", [](Turn turn) { return Done(BreeWUpGrade(turn.player)); }},
     {"suppress", [](Turn turn) { return Done(SendAwakenSuppress(turn.player, turn.hero)); }},
+    {"rebirth", [](Turn turn) { return Done(growth::ReceiveRoleReborn(turn.player, turn.hero)); }},
     {"win awakening", WinAwakening},
     {"awaken",
      [](Turn turn) { return Done(SendAwakenAS(turn.player, turn.hero, turn.dice.Next(kAwakeningChoices))); }},

@@ -4,6 +4,8 @@
 
 namespace veyloran::growth {
 
+PointsShop::PointsShop(Site site) : Popup(site) { view.Bind("cancel", Hides(view)); }
+
 void PointsShop::IntegralShow() {
   if (IntegralParent.childCount() == 0) IntegralPropShow();
   Redraw();

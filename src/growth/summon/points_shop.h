@@ -7,7 +7,7 @@ namespace veyloran::growth {
 /// The altar's shop, which takes summon points.
 class PointsShop : public Popup {
  public:
-  using Popup::Popup;
+  explicit PointsShop(Site site);
   void IntegralShow();
 
  private:

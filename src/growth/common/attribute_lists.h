@@ -1,0 +1,13 @@
+#pragma once
+
+#include "record/attribute.h"
+
+namespace veyloran::growth {
+
+/// The list that takes `bonuses` away again.
+inline AttributeList Negated(AttributeList bonuses) {
+  for (AttributeAmount& bonus : bonuses) bonus.amount = -bonus.amount;
+  return bonuses;
+}
+
+}  // namespace veyloran::growth
