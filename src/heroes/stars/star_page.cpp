@@ -10,9 +10,9 @@ namespace {
 
 std::string TwoDecimals(float value) { return fmt::format("{:.2f}", value); }
 
-void ShowStarCost(const Node& line, PropId id, std::string_view text, bool enough) {
+void ShowStarCost(const Node& line, PropId id, std::string_view text, std::int64_t held, std::int64_t need) {
   line.Get<PropIcon>("icon").Show(id);
-  line.Get<Label>("amount").SetText(text).SetColor(enough ? kEnoughColor : kShortColor);
+  ColorChange(line.Get<Label>("amount").SetText(text), held, need);
 }
 
 }  // namespace
@@ -55,17 +55,17 @@ void StarPage::RoleFragmentShow() const {
   const Node& goldLine = view.Get("gold");
   const PropId fragment = PropId::Fragment(hero());
   if (CharData().RoleStar >= kTopStar) {
-    ShowStarCost(fragmentLine, fragment, kAllStarsReached, true);
-    ShowStarCost(goldLine, props::kGold, kAllStarsReached, true);
+    ShowStarCost(fragmentLine, fragment, kAllStarsReached, 0, 0);
+    ShowStarCost(goldLine, props::kGold, kAllStarsReached, 0, 0);
     return;
   }
   const PropList price = StarPrice(hero(), CharData().RoleStar);
   const std::int64_t fragments = price.Count(fragment);
   const std::int64_t gold = price.Count(props::kGold);
   ShowStarCost(fragmentLine, fragment, fmt::format("{} / {}", data.Count(fragment), fragments),
-               GenClass.Has(fragment, fragments));
+               data.Count(fragment), fragments);
   ShowStarCost(goldLine, props::kGold, WangWord(data.Count(props::kGold)) + " / " + WangWord(gold),
-               GenClass.Has(props::kGold, gold));
+               data.Count(props::kGold), gold);
 }
 
 }  // namespace veyloran::heroes
