@@ -25,6 +25,7 @@ TEST(HeroWindows, NoKeyBeneathAPopupCanBeReached) {
       {hero, "click 羁绊", "/own-title/back"},
       {hero + "click 装备", "click 武器", "/previous"},
       {hero + "click 装备", "click 武器", "/tabs/0"},
+      {hero + "click 神器\n back\n click 装备", "click 武器", "/ReturnKey/back"},
       {"click 装备", "click /pieces/0", "/ReturnKey/back"},
       {"click 装备", "click 熔炼", "/ReturnKey/back"},
       {"click 装备\n click 重置", "click 一键重置", "/smelt"},
