@@ -2,6 +2,7 @@
 #include "economy/daily_tasks/daily_task_rules.h"
 #include "economy/fortune/fortune_rules.h"
 #include "support/scripted_random.h"
+#include "support/test_game.h"
 #include "support/test_player.h"
 
 namespace veyloran::economy {
@@ -143,6 +144,20 @@ TEST(FortuneBoard, AHeroServesOneTaskUntilItIsClaimed) {
   ASSERT_TRUE(ClaimFortuneTask(player, 0));
   EXPECT_EQ(player.data.WelfareGrade, 4);
   EXPECT_EQ(player.data.WelfareComplete, 2001);
+}
+
+TEST(FortuneBoard, AFullBoardKeepsItsPlaceAndPaysOnceForADoublePress) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter\n grant 1_12*1%0_0*500"));
+  auto& tasks = game.data().WelfareContent;
+  tasks.assign(kMostFortuneTasks - 1, GoldTask());
+  for (const int done : {0, 1}) {
+    tasks[done].state = FortuneTask::State::SpedUp;
+    tasks[done].reward = {props::kRefreshToken, 1};
+  }
+  ASSERT_TRUE(game.Play("open B4\n click /tasks/0/act\n click /tasks/1/act\n wait 0.3\n expect-count 1_3 1"));
+  ASSERT_TRUE(game.Play("click 使用\n wait 0.3\n click /tasks/48/lock\n click 刷新\n click /tasks/48/lock"));
+  EXPECT_TRUE(tasks.at(48).locked);
 }
 
 }  // namespace

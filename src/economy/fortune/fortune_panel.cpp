@@ -1,5 +1,7 @@
 #include "economy/fortune/fortune_panel.h"
 
+#include <algorithm>
+
 #include "economy/fortune/fortune_rules.h"
 #include "hub/rules/countdown.h"
 
@@ -11,6 +13,7 @@ constexpr std::array<std::string_view, kFortuneTaskGrades> WelTaskName{"一阶�
 /// The scroll count is shown out of this many, although the bag holds any number.
 constexpr int kShownScrollLimit = 10;
 constexpr double kLeavingSeconds = 0.2;
+constexpr float kRowPitch = 110;
 
 struct StageLook {
   std::string_view state;
@@ -39,7 +42,9 @@ void DrawTimer(Bar& timer, const FortuneTask& task, DateTime now) {
 
 }  // namespace
 
-WelfareFunction::WelfareFunction(Site site) : GrantingPanel(site) {
+WelfareFunction::WelfareFunction(Site site)
+    : GrantingPanel(site),
+      rows_(WelfareTaksBarParent, 1, {0, kRowPitch}, [this](Node& row, int place) { TaskAdd(row, place); }) {
   Node& odds = view.Get("odds");
   for (int grade = 0; grade < kFortuneTaskGrades; ++grade)
     ColorChange2(odds.AddItem().Get<Label>("name").SetText(WelTaskName[grade]), grade);
@@ -70,36 +75,36 @@ void WelfareFunction::WelfareInfor() const {
 }
 
 void WelfareFunction::SortShow() {
-  WelfareTaksBarParent.Clear();
-  rows_.assign(data.WelfareContent.size(), nullptr);
-  for (const int task : FortuneOrder(GenClass)) TaskAdd(task);
-  view.Get("no-tasks").SetActive(rows_.empty());
+  order_ = FortuneOrder(GenClass);
+  rows_.Show(std::ssize(order_), WelfareTaksBarParent.scrolled().y);
+  view.Get("no-tasks").SetActive(order_.empty());
 }
 
-void WelfareFunction::TaskAdd(int task) {
+void WelfareFunction::TaskAdd(Node& row, int place) {
+  row.SetActive(!order_.empty());
+  if (order_.empty()) return;
+  const int task = order_[place];
   const FortuneTask& shown = data.WelfareContent[task];
-  Node& row = WelfareTaksBarParent.AddItem().SetName(std::to_string(task));
-  rows_[task] = &row;
+  row.SetName(std::to_string(task));
   ColorChange2(row.Get<Label>("name").SetText(WelTaskName.at(shown.grade)), shown.grade);
   row.Get<PropIcon>("reward").Show(shown.reward);
   if (shown.hero) row.Get<Image>("hero").SetPicture(LocalData::Portrait({*shown.hero}));
   row.Bind("act", [this, task] { ClickTaskBarData(task); });
-  row.Bind("lock", [this, task] {
-    if (rows_.empty()) return;
+  row.Bind("lock", [this, &row, task] {
+    if (order_.empty()) return;
     ReceiveWelfareLock(GenClass, task);
-    LockState(task);
+    LockState(row, task);
     WelfareInfor();
   });
-  LockState(task);
-  ImplementState(task);
+  LockState(row, task);
+  ImplementState(row, task);
 }
 
-void WelfareFunction::LockState(int task) const {
-  rows_[task]->Get("lock").ShowOnly(data.WelfareContent[task].locked ? 1 : 0);
+void WelfareFunction::LockState(const Node& row, int task) const {
+  row.Get("lock").ShowOnly(data.WelfareContent[task].locked ? 1 : 0);
 }
 
-void WelfareFunction::ImplementState(int task) const {
-  const Node& row = *rows_[task];
+void WelfareFunction::ImplementState(const Node& row, int task) const {
   const FortuneTask& shown = data.WelfareContent[task];
   const DateTime now = GenClass.clock.Now();
   const FortuneStage stage = FortuneStageOf(shown, now);
@@ -114,16 +119,16 @@ void WelfareFunction::TaskTime() {
   const DateTime now = GenClass.clock.Now();
   if (now == OldTime) return;
   OldTime = now;
-  for (int task = 0; task < std::ssize(rows_); ++task) {
-    if (data.WelfareContent[task].state == FortuneTask::State::Running) ImplementState(task);
-  }
+  if (!order_.empty()) rows_.Redraw();
 }
 
 void WelfareFunction::SendWelfareAdd() {
   if (Refused(ReceiveWelfareAdd(GenClass))) return;
   StartState();
-  WelfareTaksBarParent.ScrollTo(*rows_.back());
-  rows_.back()->Play("common#pop");
+  const int published = std::ssize(order_) - 1;
+  const auto place = std::ranges::find(order_, published) - order_.begin();
+  rows_.Show(std::ssize(order_), (place + 0.5F) * kRowPitch - WelfareTaksBarParent.size().y / 2);
+  WelfareTaksBarParent.Get(std::to_string(published)).Play("common#pop");
   view.Get("tree").Play("economy/fortune#sway");
   GenClass.PlaySound("magic");
 }
@@ -136,7 +141,7 @@ void WelfareFunction::SendWelfareRefresh() {
 }
 
 void WelfareFunction::ClickTaskBarData(int task) {
-  if (rows_.empty()) return;
+  if (order_.empty()) return;
   switch (FortuneStageOf(data.WelfareContent.at(task), GenClass.clock.Now())) {
     case FortuneStage::Idle:
       return assignment_.ImplementShow(task);
@@ -150,8 +155,8 @@ void WelfareFunction::ClickTaskBarData(int task) {
 
 void WelfareFunction::SendWelfareImplementG(int task) {
   if (!Received(ClaimFortuneTask(GenClass, task))) return;
-  rows_[task]->Play("economy/fortune#leave");
-  rows_.clear();
+  WelfareTaksBarParent.Get(std::to_string(task)).Play("economy/fortune#leave");
+  order_.clear();
   WelfareInfor();
   view.After(kLeavingSeconds, [this] { SortShow(); });
 }

@@ -2,6 +2,7 @@
 
 #include "economy/common/granting_panel.h"
 #include "economy/fortune/fortune_assignment.h"
+#include "hub/widgets/lazy_grid.h"
 
 namespace veyloran::economy {
 
@@ -15,12 +16,13 @@ class WelfareFunction : public GrantingPanel {
  private:
   /// The welfare grade, its odds, the counts and the redraw price.
   void WelfareInfor() const;
-  /// Builds the rows anew, in their order.
+  /// Builds the rows in view anew, in their order.
   void SortShow();
-  void TaskAdd(int task);
-  void LockState(int task) const;
+  /// Draws the row at a place of the list.
+  void TaskAdd(Node& row, int place);
+  void LockState(const Node& row, int task) const;
   /// A row's state, key and timer.
-  void ImplementState(int task) const;
+  void ImplementState(const Node& row, int task) const;
   /// Moves the running timers on, once a second.
   void TaskTime();
 
@@ -30,9 +32,10 @@ class WelfareFunction : public GrantingPanel {
   void SendWelfareImplementG(int task);
 
   ScrollView& WelfareTaksBarParent = view.Get<ScrollView>("tasks");
+  LazyGrid rows_;
   ImplementInterface assignment_{Part("assignment"), [this] { StartState(); }};
-  /// By task number. Empty while a claimed row leaves the list, when no row answers a press.
-  std::vector<Node*> rows_;
+  /// The task at each place. Empty while a claimed row leaves the list, when no row answers a press.
+  std::vector<int> order_;
   DateTime OldTime;  ///< When the timers were last drawn.
 };
 

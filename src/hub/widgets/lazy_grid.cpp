@@ -14,14 +14,14 @@ LazyGrid::LazyGrid(ScrollView& scroll, int columns, Vec2 pitch, Draw draw)
   scroll_.OnFrame([this](float) { FollowScroll(); });
 }
 
-void LazyGrid::Show(int count) {
+void LazyGrid::Show(int count, float scrolled) {
   count_ = count;
   cells_.clear();
   scroll_.Clear();
   // An empty node as tall as all rows gives the view its range.
   const float height = VerNum(count, columns_) * pitch_.y + 2 * kMargin;
   scroll_.Add().SetSize({1, height}).SetPosition({0, (scroll_.size().y - height) / 2});
-  scroll_.ScrollToStart();
+  scroll_.ScrollTo(Vec2{0, scrolled});
   FollowScroll();
 }
 

@@ -18,8 +18,8 @@ class LazyGrid {
   LazyGrid(const LazyGrid&) = delete;
   LazyGrid& operator=(const LazyGrid&) = delete;
 
-  /// Starts anew, at the top, with that many entries.
-  void Show(int count);
+  /// Starts anew with that many entries, scrolled that far from the top.
+  void Show(int count, float scrolled = 0);
   /// Draws the cells again where they are.
   void Redraw() const;
 
