@@ -85,7 +85,7 @@ void VipInterfaceFunction::AllPropShow() const {
       .Play("common#bounce");
   view.Get<PropIcons>("crystal-pack").Show(PropList::Of(packs.Reward1));
   view.Get<PropIcons>("free-pack").Show(PropList::Of(packs.Reward2));
-  view.Get<CostLabel>("original-price").Show(props::kCrystal, std::to_string(packs.OriginalPrice));
+  view.Write("original-price", packs.OriginalPrice);
   view.Get<CostLabel>("present-price").Show({props::kCrystal, packs.PresentPrice});
 }
 
