@@ -160,5 +160,16 @@ TEST(FortuneBoard, AFullBoardKeepsItsPlaceAndPaysOnceForADoublePress) {
   EXPECT_TRUE(tasks.at(48).locked);
 }
 
+TEST(FortuneBoard, ARefusedHeroLeavesTheChosenOneToBeSent) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter\n grant 8_0_1*1"));
+  game.data().WelfareContent = {GoldTask()};
+  game.data().Hero({0, 0}).Grade = 19;
+  game.data().Hero({0, 1}).Grade = 20;
+  ASSERT_TRUE(game.Play("open B4\n click 执行\n click 邪刀流\n click 冒险者\n expect-tip 等级不足"));
+  ASSERT_TRUE(game.Play("click 开始\n expect 加速\n expect-text /redraw-price \"0 :\""));
+  EXPECT_EQ(game.data().WelfareContent.at(0).hero, (HeroId{0, 1}));
+}
+
 }  // namespace
 }  // namespace veyloran::economy

@@ -17,7 +17,7 @@ void ImplementInterface::ImplementShow(int task) {
   candidates_ = FreeFortuneHeroes(data);
   RoleParent.Fill<HeroCard>(candidates_, [&](HeroCard& card, HeroId hero) {
     card.Show(hero, data.Hero(hero)).OnClick([this, hero] { ClickRoleData(hero); });
-    if (!MeetsFortuneCondition(idle, data.Hero(hero))) card.SetTint(kLockedTint);
+    if (!MeetsFortuneCondition(idle, data.Hero(hero))) card.Get("face").SetTint(kLockedTint);
   });
   RoleParent.ScrollToStart();
   view.Get("nobody-free").SetActive(candidates_.empty());
