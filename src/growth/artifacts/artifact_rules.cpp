@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "growth/common/attribute_lists.h"
+#include "hub/rules/attribute_lists.h"
 #include "hub/rules/prices.h"
 
 namespace veyloran::growth {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "growth/common/attribute_lists.h"
+#include "hub/rules/attribute_lists.h"
 #include "hub/rules/hero_growth.h"
 
 namespace veyloran::growth {

@@ -1,5 +1,7 @@
 #include "heroes/equipment/outfit.h"
 
+#include "hub/rules/attribute_lists.h"
+
 namespace veyloran::heroes {
 namespace {
 
@@ -57,7 +59,7 @@ void ReceiveDetermineEQ(Player& player, HeroId hero, const Outfit& outfit) {
   AttributeList change;
   for (const StorePosition at : touched) {
     store[at].wearer.reset();
-    if (!outfit.Holds(at)) AppendBonuses(change, Withdrawn(Contribution(store[at])));
+    if (!outfit.Holds(at)) AppendBonuses(change, Negated(Contribution(store[at])));
   }
   record.RoleEquipment = {};
   for (int slot = 0; slot < kGearSlotCount; ++slot) {

@@ -73,11 +73,6 @@ AttributeList Contribution(const Equipment& piece) {
   return bonuses;
 }
 
-AttributeList Withdrawn(AttributeList bonuses) {
-  for (AttributeAmount& bonus : bonuses) bonus.amount = -bonus.amount;
-  return bonuses;
-}
-
 void AppendBonuses(AttributeList& list, const AttributeList& more) {
   list.insert(list.end(), more.begin(), more.end());
 }

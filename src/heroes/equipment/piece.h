@@ -36,8 +36,6 @@ AttributeList EnhancementBonus(EquipmentId id, Enhancement way, int levels);
 AttributeList BonusAtLevel(EquipmentId id, Enhancement way, int level);
 /// All that a piece gives its wearer.
 AttributeList Contribution(const Equipment& piece);
-/// The change that takes `bonuses` away again.
-AttributeList Withdrawn(AttributeList bonuses);
 void AppendBonuses(AttributeList& list, const AttributeList& more);
 
 // Costs.

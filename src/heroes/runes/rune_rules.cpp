@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "heroes/equipment/piece.h"
+#include "hub/rules/attribute_lists.h"
 #include "hub/rules/rune_rolls.h"
 
 namespace veyloran::heroes {
@@ -61,7 +62,7 @@ void SendRuneUns(Player& player, StorePosition at) {
   const std::optional<Wearer> wearer = std::exchange(rune.wearer, std::nullopt);
   if (!wearer) return;
   player.AllCT(wearer->hero).RoleRune.at(wearer->slot).reset();
-  SettleRune(player, at, wearer, Withdrawn(rune.attributes));
+  SettleRune(player, at, wearer, Negated(rune.attributes));
 }
 
 Outcome<Rune> SendRuneSyn(Player& player, const RuneCrucible& crucible) {
@@ -95,7 +96,7 @@ Outcome<> SendRuneRefin(Player& player, const RuneCrucible& crucible, RuneRefini
   if (!player.Has(price)) return Refusal{"道具不足"};
 
   Rune& rune = player.data.AllRune[*at];
-  AttributeList change = Withdrawn(rune.attributes);
+  AttributeList change = Negated(rune.attributes);
   if (way == RuneRefining::Reforge) {
     rune.attributes = RuneAttri(player.RandN, rune.kind, rune.grade);
   } else {

@@ -2,7 +2,7 @@
 
 #include "record/attribute.h"
 
-namespace veyloran::growth {
+namespace veyloran {
 
 /// The list that takes `bonuses` away again.
 inline AttributeList Negated(AttributeList bonuses) {
@@ -10,4 +10,4 @@ inline AttributeList Negated(AttributeList bonuses) {
   return bonuses;
 }
 
-}  // namespace veyloran::growth
+}  // namespace veyloran
