@@ -8,10 +8,11 @@ namespace veyloran::battle {
 using namespace props;
 using Tables = FeatureTables;
 
+PropList UnionBossFirstReward() { return {{kCrystal, 50}, {kUnionCoin, 100}}; }
+
 PropList UnionBossReward(const MainDataSave& data) {
   constexpr int kDailyChallenges = 5;
-  if (data.UnBossChallengeNum < kDailyChallenges) return {};
-  return {{kCrystal, 50}, {kUnionCoin, 100}};
+  return data.UnBossChallengeNum < kDailyChallenges ? PropList() : UnionBossFirstReward();
 }
 
 bool IsBossStage(int checkpoint) {

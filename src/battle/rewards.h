@@ -8,6 +8,7 @@
 // must exist. Nothing here changes the player record.
 namespace veyloran::battle {
 
+PropList UnionBossFirstReward();
 /// Only the day's first challenge is paid.
 PropList UnionBossReward(const MainDataSave& data);
 

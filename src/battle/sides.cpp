@@ -168,8 +168,7 @@ struct EnemyBuilder {
   }
 
   void operator()(mode::WorldBoss) const {
-    Place(OnlyRole({kBossGroup, kUnionBosses}),
-          Boss({1123, 211, 2'000'000}, {6122, 1133, 500'000'000}, 50, 1),
+    Place(OnlyRole({kBossGroup, kWorldBoss}), Boss({1123, 211, 2'000'000}, {6122, 1133, kWorldBossHp}, 50, 1),
           {.talent = 15, .skin = 0, .level = 200, .awaken = 0, .frame = 3});
   }
 

@@ -7,6 +7,9 @@ namespace veyloran::battle {
 
 /// Where a lone enemy stands, and whose portrait a made-up opponent shows.
 inline constexpr int kMiddleSlot = 2;
+/// The world boss's index among the bosses, and the HP with which it enters every fight.
+inline constexpr int kWorldBoss = kUnionBosses;
+inline constexpr int kWorldBossHp = 500'000'000;
 
 /// Puts the player's formation on the own side, at full HP.
 void OwnAssignment1(BattleSetup& setup, const Formation& formation, const MainDataSave& data);

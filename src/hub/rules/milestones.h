@@ -12,7 +12,7 @@ namespace veyloran {
 constexpr int OpenAdventureStages(int playerLevel) { return 2 * playerLevel + 2; }
 /// The wins of a day that arena reward 0 to 4 needs.
 constexpr int ArenaWinsFor(int reward) { return 2 * reward + 2; }
-/// The world boss can be fought during this hour.
+/// The world boss's red dot calls for a fight during this hour.
 inline constexpr int kWorldBossHour = 20;
 /// The weekly duel takes wagers until the end of this hour.
 inline constexpr int kLastWagerHour = 18;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "hub/rules/first_day.h"
 #include "hub/rules/milestones.h"
 #include "hub/rules/mode_dots.h"
 #include "social/arena/arena_rules.h"
@@ -10,13 +11,6 @@ namespace veyloran::social {
 namespace {
 
 std::string RankText(int rank) { return rank == battle::kUnranked ? "暂无" : std::to_string(rank); }
-
-/// With every digit: the short form would round 15000 down to "1万".
-ShownProps InFull(const PropList& props) {
-  ShownProps shown;
-  for (const Prop& prop : props) shown.entries.push_back({prop.id, std::to_string(prop.count)});
-  return shown;
-}
 
 std::vector<RewardTier> RankRewards() {
   const auto pays = [](int crystal, int coins) {
@@ -86,7 +80,7 @@ void PKFunction::OnTheStageCharacterShow() const {
 void PKFunction::FixedInfor() const {
   view.Write("own/rank", RankText(data.PKNowRanking));
   view.Write("own/best-rank", RankText(data.PKMaxRanking));
-  ShowCounter(view.Get("fights"), data.PKpkNum, kArenaDailyFights);
+  ShowCounter(view.Get("fights"), data.PKpkNum, FirstDay().PKpkNum);
   ShowDot(view.Get("wins-key"), RDD3_7_0(GenClass));
 }
 

@@ -7,7 +7,6 @@
 
 namespace veyloran::social {
 
-inline constexpr int kArenaDailyFights = 10;
 inline constexpr int kArenaWinRewards = 5;
 inline constexpr Prop kArenaFightPrice{props::kCrystal, 30};
 

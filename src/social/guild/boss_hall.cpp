@@ -1,5 +1,7 @@
 #include "social/guild/boss_hall.h"
 
+#include "battle/rewards.h"
+#include "hub/rules/first_day.h"
 #include "hub/rules/milestones.h"
 #include "social/guild/guild_rules.h"
 
@@ -24,8 +26,9 @@ GuildBossHall::GuildBossHall(Site site, Walk walk) : GuildHall(site, std::move(w
     tabs_.Child(boss).Write("name", LocalData::BossName[boss]);
   tabs_.OnSelect([this](int) { NowBossState(); });
   view.Get<PropIcons>("kill-reward").Show(PropList{{props::kCrystal, 300}, {props::kUnionCoin, 1000}});
-  view.Get<PropIcons>("first-reward").Show(PropList{{props::kCrystal, 50}, {props::kUnionCoin, 100}});
-  view.Bind("ranking-key", [this] { ranking_.Show(data.UnionBossBlood, OwnRanking()); });
+  view.Get<PropIcons>("first-reward").Show(battle::UnionBossFirstReward());
+  view.Bind("ranking-key",
+            [this] { ranking_.Show(data.UnionBossBlood, OwnRanking(), data.UnionBossBlood > 0); });
   view.Bind("tiers-key", [this] { tiers_.Show(RankRewards(), OwnRanking()); });
   view.Bind("challenge", Gated([this] { LineUpJump(); }));
 }
@@ -39,7 +42,7 @@ void GuildBossHall::Draw() {
     tab.Get("ahead").SetActive(boss > current);
   }
   tabs_.Select(current);
-  ShowCounter(view.Get("fights"), data.UnBossChallengeNum, kGuildBossDailyFights);
+  ShowCounter(view.Get("fights"), data.UnBossChallengeNum, FirstDay().UnBossChallengeNum);
   NowBossState();
   SimpleRanking();
 }

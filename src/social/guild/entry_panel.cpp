@@ -29,11 +29,10 @@ void UnionAlone::Click() const {
 UnionFunction2::UnionFunction2(Site site) : Panel(site) {
   view.Bind("guild", [this] { Select(true); });
   view.Bind("join", [this] { ClickJoin(); });
-  view.Bind("found", [this] { founding_.SetActive(true); });
+  view.Bind("found", [this] { ClickEstablishKey(); });
   view.Bind("leave", Closes(OverlayCode::GuildEntry));
   founding_.Bind("cancel", Closes(OverlayCode::GuildEntry));
   founding_.Bind("ok", [this] { DetermineEstablish(); });
-  founding_.Get<CostLabel>("price").ShowNeed(EstablishNeedCrystal);
 }
 
 void UnionFunction2::CloseState() {
@@ -50,6 +49,13 @@ void UnionFunction2::Select(bool selected) {
 void UnionFunction2::ClickJoin() {
   if (!selected_) return GenClass.TipsFS("请选择家族");
   Send(Command::Join, "");
+}
+
+void UnionFunction2::ClickEstablishKey() const {
+  const auto [crystal, price] = EstablishNeedCrystal;
+  auto& label = founding_.Get<CostLabel>("price").Show(crystal, std::to_string(price));
+  ColorChange(label.Get<Label>("amount"), data.Count(crystal), price);
+  founding_.SetActive(true);
 }
 
 void UnionFunction2::DetermineEstablish() {

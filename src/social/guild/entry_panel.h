@@ -29,6 +29,8 @@ class UnionFunction2 : public Panel {
 
   void Select(bool selected);
   void ClickJoin();
+  /// Opens the dialog in which a guild is founded.
+  void ClickEstablishKey() const;
   void DetermineEstablish();
   void Send(Command command, std::string_view content);
   void Receive(Command command, const ReplyFields& reply);

@@ -19,6 +19,8 @@ UnionFunction::UnionFunction(Site site) : Panel(site) {
 void UnionFunction::StartState() {
   const bool outside = place_ == GuildPlace::Station;
   station_.SetActive(outside);
+  // Inside a hall the currencies lie under that hall's pop-ups.
+  GenClass.CionType(outside ? view : HallAt(place_).view, BarLayout::Window);
   GenClass.CionGameOb().SetActive(place_ != GuildPlace::Boss);
   GenClass.CionPicture(props::kUnionCoin);
   if (outside) {

@@ -33,7 +33,6 @@ Outcome<PropList> ReceiveUnionTask(Player& player, int task);
 
 // The boss. The daily reset judges whether the day's damage has killed it.
 
-inline constexpr int kGuildBossDailyFights = 5;
 Outcome<> CanFightGuildBoss(const MainDataSave& data);
 /// Settles a fight; won or lost, it counts the same.
 PropList ReceiveUnionBossC(Player& player, const battle::BattleResult& result);

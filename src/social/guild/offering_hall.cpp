@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "hub/rules/account_bonuses.h"
+#include "hub/rules/number_words.h"
 #include "hub/rules/prices.h"
 #include "social/guild/guild_rules.h"
 
@@ -39,9 +40,8 @@ GuildOfferingHall::GuildOfferingHall(Site site, Walk walk) : GuildHall(site, std
   }
   for (int art = 0; art < std::ssize(kArts); ++art) arts_.Child(art).Write("name", kArts[art].name);
   arts_.OnSelect([this](int) { SecretSwitchData(); });
-  view.Get("art-price").Fill<CostLabel>(GuildStarPrice(), [](CostLabel& label, const Prop& price) {
-    label.ShowNeed(price);
-  });
+  // The currency bar's keys sell gold without leaving the hall.
+  GenClass.currencyChanged.Connect([this](PropId) { StarPropShow(); });
   view.Bind("upgrade", [this] { ClickUpgrade(); });
 }
 
@@ -87,6 +87,17 @@ void GuildOfferingHall::SecretSwitchData() const {
   view.Write("art/kind", fmt::format("{}+", kArts[art].name));
   view.Write("art/now", BonusText(art, level));
   view.Write("art/next", level >= kTopGuildStar ? "无" : BonusText(art, level + 1));
+  StarPropShow();
+}
+
+void GuildOfferingHall::StarPropShow() const {
+  const auto show = [this](std::string_view name, PropId id, const std::string& heldText) {
+    const std::int64_t needed = GuildStarPrice().Count(id);
+    auto& price = view.Get<CostLabel>(name).Show(id, fmt::format("{} / {}", heldText, WangWord2(needed)));
+    ColorChange(price.Get<Label>("amount"), data.Count(id), needed);
+  };
+  show("gold-price", props::kGold, WangWord(data.Count(props::kGold)));
+  show("coin-price", props::kUnionCoin, std::to_string(data.Count(props::kUnionCoin)));
 }
 
 void GuildOfferingHall::ClickUpgrade() {

@@ -17,6 +17,8 @@ class GuildOfferingHall : public GuildHall {
   void ClickConsecrationData(int tier);
   /// Draws the selected art.
   void SecretSwitchData() const;
+  /// What its next level costs, beside what the bag holds.
+  void StarPropShow() const;
   void ClickUpgrade();
 
   KeyParent& tabs_ = view.Get<KeyParent>("tabs");

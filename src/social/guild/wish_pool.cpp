@@ -1,7 +1,5 @@
 #include "social/guild/wish_pool.h"
 
-#include <fmt/format.h>
-
 #include "social/guild/guild_rules.h"
 
 namespace veyloran::social {
@@ -53,10 +51,8 @@ void GuildWishPool::ClickWishKey() {
   const auto granted = ReceiveUnionWish(GenClass, wished_);
   if (Refused(granted)) return;
   Draw();
-  view.Get("effects").AddItem();
   GenClass.ReceivePropShow(*granted);
-  const Prop& fragments = (*granted)[granted->size() - 1];
-  GenClass.RewardIShow({{fragments.id, fmt::format("X{}", fragments.count)}}, {.title = "心愿达成"});
+  effect_.RoleShow((*granted)[granted->size() - 1]);
 }
 
 }  // namespace veyloran::social

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "social/guild/guild_hall.h"
+#include "social/guild/wish_effect.h"
 
 namespace veyloran::social {
 
@@ -21,6 +22,7 @@ class GuildWishPool : public GuildHall {
   void ClickWishKey();
 
   Node& chooser_ = view.Get("chooser");
+  UnionWishEffect effect_{Part("effect")};
   std::optional<HeroId> marked_;  ///< in the chooser
   std::optional<HeroId> wished_;  ///< in the slot
 };

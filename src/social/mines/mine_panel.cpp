@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "hub/rules/first_day.h"
 #include "social/mines/mine_rules.h"
 #include "social/player_figure.h"
 
@@ -48,7 +49,7 @@ void MineralFunction::OccupationShow() {
   } else {
     hint.Stop(state == MineState::Ended ? "开采结束，点击矿洞领取" : "点击矿洞占领");
   }
-  ShowLeft(view.Get<Bar>("occupations"), data.MineralChall, kMineDailyOccupations);
+  ShowLeft(view.Get<Bar>("occupations"), data.MineralChall, FirstDay().MineralChall);
   OwnStrength2();
 }
 

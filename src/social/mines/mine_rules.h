@@ -5,7 +5,6 @@
 
 namespace veyloran::social {
 
-inline constexpr int kMineDailyOccupations = 10;
 /// The day's budget in minutes, which the window calls strength.
 inline constexpr int kMineDailyStrength = 120;
 inline constexpr const char* kMineClosedTip = "不在活动时间范围内";

@@ -10,9 +10,9 @@ void ShowDamageShare(Bar& bar, double damage, double hp) {
   bar.SetProgress(damage, hp).SetText(fmt::format("{:.2f}%", 100 * damage / hp));
 }
 
-void DamageRankingPopup::Show(double damage, std::string_view ownPlace) {
-  view.Get("vacant").SetActive(damage <= 0);
-  const Node& leader = view.Get("leader").SetActive(damage > 0);
+void DamageRankingPopup::Show(double damage, std::string_view ownPlace, bool leads) {
+  view.Get("vacant").SetActive(!leads);
+  const Node& leader = view.Get("leader").SetActive(leads);
   leader.Get<Portrait>("portrait").Show(data.HeadPor, data.Frame);
   leader.Write("name", data.OwnName);
   leader.Write("level", fmt::format("Lv.{}", data.MainGrade));

@@ -18,8 +18,8 @@ class DamageRankingPopup : public LightPopup {
  public:
   using LightPopup::LightPopup;
 
-  /// `ownPlace` is the player's place as it should read.
-  void Show(double damage, std::string_view ownPlace);
+  /// `ownPlace` is the player's place as it should read; a player who `leads` stands on the podium.
+  void Show(double damage, std::string_view ownPlace, bool leads);
 };
 
 }  // namespace veyloran::social

@@ -15,6 +15,12 @@ std::string Caption(const RewardTier& tier) {
 
 }  // namespace
 
+ShownProps InFull(const PropList& props) {
+  ShownProps shown;
+  for (const Prop& prop : props) shown.entries.push_back({prop.id, std::to_string(prop.count)});
+  return shown;
+}
+
 void ShowPlace(const Node& mark, int place) {
   const bool medal = place >= 1 && place <= kMedals;
   mark.Get<Image>("medal").SetPicture(medal ? fmt::format("ui/medal-{}", place - 1) : "");
@@ -28,10 +34,7 @@ void RewardTiersPopup::Show(std::span<const RewardTier> tiers, std::string_view 
     ShowPlace(row.Get("place").SetActive(medal), tier.first);
     row.Get("crest").SetActive(!medal);
     row.Write("range", Caption(tier));
-    ShownProps icons = tier.rewards;
-    for (std::size_t i = 0; tier.inFull && i < tier.rewards.size(); ++i)
-      icons.entries[i].count = std::to_string(tier.rewards[i].count);
-    row.Get<PropIcons>("rewards").Show(icons);
+    row.Get<PropIcons>("rewards").Show(tier.inFull ? InFull(tier.rewards) : ShownProps(tier.rewards));
   });
   list.ScrollToStart();
   view.Write("own-place", ownPlace);

@@ -8,6 +8,9 @@
 
 namespace veyloran::social {
 
+/// With every digit: the short form would round 15000 down to "1万".
+ShownProps InFull(const PropList& props);
+
 /// Draws a `<place>`: a medal for places 1 to 3, else the number.
 void ShowPlace(const Node& mark, int place);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/sides.h"
+#include "hub/rules/first_day.h"
 #include "hub/rules/mode_dots.h"
 #include "hub/rules/number_words.h"
 #include "social/player_figure.h"
@@ -27,10 +29,10 @@ std::vector<RewardTier> RankRewards() {
 }  // namespace
 
 WorldBossFunction::WorldBossFunction(Site site) : Panel(site) {
-  view.Get<Model>("boss").BossPShow(kWorldBoss);
-  view.Write("boss-name/title", LocalData::BossName[kWorldBoss]);
+  view.Get<Model>("boss").BossPShow(battle::kWorldBoss);
+  view.Write("boss-name/title", LocalData::BossName[battle::kWorldBoss]);
   view.Bind("challenge", Gated([this] { ClickChall(); }));
-  view.Bind("ranking-key", [this] { ranking_.Show(data.WBOwnInjury, kNoPlace); });
+  view.Bind("ranking-key", [this] { ranking_.Show(data.WBOwnInjury, kNoPlace, /*leads=*/false); });
   view.Bind("tiers-key", [this] { tiers_.Show(RankRewards(), kNoPlace); });
   view.Bind("damage-key", [this] { InjuryRewardInterfaceShow(); });
   view.Bind("kill-key", [this] {
@@ -41,8 +43,10 @@ WorldBossFunction::WorldBossFunction(Site site) : Panel(site) {
 }
 
 void WorldBossFunction::StartState() {
-  ShowDamageShare(view.Get<Bar>("blood"), data.WBOwnInjury, kWorldBossHp);
-  ShowCounter(view.Get("fights"), data.WBChallNum, kWorldBossDailyFights);
+  ShowDamageShare(view.Get<Bar>("blood"), data.WBOwnInjury, battle::kWorldBossHp);
+  auto& fights = view.Get<Label>("fights/value");
+  ColorChange(fights.SetText(fmt::format("{} / {}", data.WBChallNum, FirstDay().WBChallNum)), data.WBChallNum,
+              1);
   Front2ChangeShow();
   ShowDot(view.Get("challenge"), RDB3_0(GenClass));
   ShowDot(view.Get("damage-key"), RDB3_1(GenClass));

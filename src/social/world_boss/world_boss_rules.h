@@ -6,10 +6,6 @@
 
 namespace veyloran::social {
 
-inline constexpr int kWorldBoss = 6;  ///< Its index among the bosses.
-inline constexpr double kWorldBossHp = 500'000'000;
-inline constexpr int kWorldBossDailyFights = 5;
-
 Outcome<> CanFightWorldBoss(const MainDataSave& data);
 /// Settles a fight, which itself grants nothing.
 void ReceiveWorldBChall(Player& player, const battle::BattleResult& result);
