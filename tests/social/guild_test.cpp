@@ -55,6 +55,20 @@ TEST(Guild, ASecretArtStrengthensTheHeroesAndSavesTheTotalPower) {
   EXPECT_TRUE(player.IsSaved());
 }
 
+TEST(Guild, LostBossFightsCountAndOnlyAMemberMayFight) {
+  TestPlayer player;
+  for (int fight = 0; fight < 5; ++fight) {
+    EXPECT_TRUE(CanFightGuildBoss(player.data));
+    EXPECT_TRUE(ReceiveUnionBossC(player, {.victory = false, .damage = 1000.5}).empty());
+  }
+  EXPECT_FALSE(CanFightGuildBoss(player.data));
+  EXPECT_EQ(player.data.UnionBossBlood, 5002.5);
+  EXPECT_EQ(player.data.UnionTask[4], 1);
+  EXPECT_TRUE(player.IsSaved());
+  player.data.IsHaveUnion = -1;
+  EXPECT_EQ(CanFightGuildBoss(player.data).refusal(), "暂未加入联盟");
+}
+
 TEST(Guild, TheDaysOneWishBringsUpToEightFragments) {
   ScriptedRandom dice({6});
   TestPlayer player(dice);
