@@ -10,7 +10,7 @@ class BattleM;
 /// From a hero's middle, which is its position on the field, down to its feet.
 inline constexpr float kHalfHeight = 90;
 /// Drawing orders on the field; fighters at rest lie between 0 and the actor.
-inline constexpr int kActorOrder = 50;
+inline constexpr int kGroundOrder = -1, kActorOrder = 50;
 
 /// 1 for the side that faces right, -1 for the other.
 constexpr float Facing(battle::Side side) { return side == battle::Side::Own ? 1 : -1; }

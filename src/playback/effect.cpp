@@ -3,8 +3,25 @@
 #include <fmt/format.h>
 
 #include "platform/scene/layout_attribute.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/layouts.h"
 
 namespace veyloran::playback {
+namespace {
+
+void DestoryParent(const Node& part, int generations) {
+  Node* ancestor = part.parent();
+  while (--generations > 0) ancestor = ancestor->parent();
+  ancestor->Destroy();
+}
+
+void CloseAnima(Node& part) {
+  const Pose held = part.pose;
+  part.clips().Stop();
+  part.pose = held;
+}
+
+}  // namespace
 
 void Dye(Node& node, Tincture tincture) {
   constexpr float kMotifPallor = 0.35F;  // so that an emblem stands out against its own effect
@@ -21,8 +38,21 @@ Node& SpawnEffect(Node& layer, std::string_view look, Tincture tincture, Vec2 po
   Node& effect = layer.Instantiate(fmt::format("playback/effects#{}", look));
   Dye(effect, tincture);
   effect.SetName(std::string(look));
+  if (Node* timeline = effect.Find("timeline"))
+    PlayTimeline(*timeline, layer.stage().layouts().LoadClip(fmt::format("playback#{}", look)));
   if (scale.x < 0) effect.SetRotation(-effect.rotation());
   return effect.SetPosition(position + effect.position() * scale).SetScale(effect.scale() * scale);
+}
+
+void PlayTimeline(Node& part, const Clip& clip) {
+  part.clips().Play(clip, {}, [&part](const std::string& event) {
+    if (event == "De1" || event == "De2" || event == "De3")
+      DestoryParent(part, event.back() - '0');
+    else if (event == "StartPirticle" || event == "EndPirticle")
+      part.Get("pirticle").SetActive(event == "StartPirticle");
+    else if (event == "CloseAnima")
+      CloseAnima(part);
+  });
 }
 
 void EffectMove(Node& effect, Vec2 AttackPosition, double seconds) {

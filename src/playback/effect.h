@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/scene/node.h"
+#include "platform/scene/clip.h"
 
 namespace veyloran::playback {
 
@@ -19,6 +19,14 @@ void Dye(Node& node, Tincture tincture);
 /// Adds a template of layouts/playback/effects.xml to `layer`. The template's own place and scale are kept,
 /// moved to `position` and multiplied by `scale`.
 Node& SpawnEffect(Node& layer, std::string_view look, Tincture tincture, Vec2 position, Vec2 scale = {1, 1});
+
+/// Plays a clip on a part of an effect, and carries out its events:
+/// - `De1`, `De2`, `De3` destroy the part's parent, grandparent or great-grandparent;
+/// - `StartPirticle` and `EndPirticle` switch its child "pirticle" on and off;
+/// - `CloseAnima` stops the clip where it is.
+///
+/// `SpawnEffect` does so for a template's node "timeline", with the clip of the template's name.
+void PlayTimeline(Node& part, const Clip& clip);
 
 /// Flies an effect to `AttackPosition`, its "body" pointing there, and destroys it on arrival.
 void EffectMove(Node& effect, Vec2 AttackPosition, double seconds);

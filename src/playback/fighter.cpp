@@ -21,9 +21,18 @@ constexpr double TimeDis = 0.2;  ///< Seconds of a walk, whatever its length.
 constexpr float kBossPlateLift = 90, kBossPlateScale = 1.35F;
 constexpr int kAuraAwakening = 4;
 constexpr float kFullTurn = 360;
+/// These two are too dark to read inside a dark outline.
+constexpr int kPurpleQuality = 2, kRedQuality = 4;
+constexpr Color kPaleRim = Color::Rgb(0xfff6e8);
 
 std::string AttackClip(const Figure& figure, battle::Action action) {
   return fmt::format("{}.Battle{}", figure.style(), static_cast<int>(action));
+}
+
+/// Whether two heroes that stand there hide one another, their names counted in.
+bool Overlap(Vec2 a, Vec2 b) {
+  constexpr Vec2 kRoom{110, 170};
+  return std::abs(a.x - b.x) < kRoom.x && std::abs(a.y - b.y) < kRoom.y;
 }
 
 const Clip& FighterClip(Stage& stage, std::string_view name) {
@@ -70,7 +79,9 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
   auto& name =
       plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
-  ColorChange2(name, hero.IsBoss() ? LocalData::BossTGrade.at(hero.index) : TanlentCH(setup.talent));
+  const int quality = hero.IsBoss() ? LocalData::BossTGrade.at(hero.index) : TanlentCH(setup.talent);
+  ColorChange2(name, quality);
+  if (quality == kPurpleQuality || quality == kRedQuality) name.SetOutlineColor(kPaleRim);
   OnFrame([this](float seconds) { Follow(seconds); });
 }
 
@@ -82,7 +93,12 @@ void BattleM::SavePosition(Vec2 position) {
 void BattleM::SpriteOrder(bool raised) {
   constexpr float kRowDepth = 20, kHorizon = 200;
   SetOrder(raised ? kActorOrder : static_cast<int>((kHorizon - InitialPosition.y) / kRowDepth));
+  plate_.SetOrder(raised ? kActorOrder : 0);
 }
+
+void BattleM::SpOrder() { figure_.BringToFront("weapon"); }
+
+void BattleM::SpOrder2() { figure_.BringToFront({}); }
 
 void BattleM::Place(Vec2 position) {
   for (Node* layer : Layers()) layer->SetPosition(position);
@@ -100,6 +116,13 @@ void BattleM::Follow(float seconds) {
     plate_.pose.move.y = shift.y;
   }
   lostBlood_.SetFill(std::max(blood_.fill(), lostBlood_.fill() - kDrainRate * seconds));
+
+  constexpr float kFaintAlpha = 0.24F;
+  const float fading = seconds / static_cast<float>(TimeDis);
+  presence_ = std::clamp(presence_ + (faint_ ? -fading : fading), 0.F, 1.F);
+  SetAlpha(std::lerp(kFaintAlpha, 1.F, presence_));
+  footing_.SetAlpha(presence_);
+  plate_.SetAlpha(presence_);
 }
 
 void BattleM::BloodProgressShow(const battle::Vitals& vitals) {
@@ -126,16 +149,40 @@ void BattleM::Perform(battle::Action action, const battle::Targets& targets, Act
   MoveStart();
 }
 
-void BattleM::MoveStart() {
+Vec2 BattleM::EndPosition() const {
   const ActionScript& show = script()[action_];
-  const Vec2 point =
-      show.AttackMove == Approach::Centre ? Battlefield::kCentre : field_.PVector2(targets_[0]);
+  const float towardsCentre = Facing(targets_[0].side);
+  const Vec2 standOff{towardsCentre * show.AttackD, 0};
+  if (show.AttackMove == Approach::Centre) return Battlefield::kCentre + standOff;
+
+  Vec2 point = field_.PVector2(targets_[0]) + standOff;
+  const auto inTheWay = [&](battle::Seat target) {
+    return Overlap(point, field_.PVector(target)) &&
+           ((field_.PVector2(target) + standOff).x - point.x) * towardsCentre > 0;
+  };
+  while (true) {
+    const auto* blocker = std::ranges::find_if(targets_, inTheWay);
+    if (blocker == targets_.end()) return point;
+    point = field_.PVector2(*blocker) + standOff;
+  }
+}
+
+void BattleM::MoveStart() {
+  const Vec2 point = EndPosition();
+  for (const battle::Seat seat : battle::kSeats) {
+    BattleM* other = field_.SaveBM(seat);
+    if (other != nullptr && other != this && !targets_.contains(seat))
+      other->MakeRoom(Overlap(point, other->position()));
+  }
   SpawnEffect(field_.SkillEffect(), "dust", {}, position(), holder_.scale());
   PlayClip("WalkOut");
-  Walk(point + Vec2{Facing(targets_[0].side) * show.AttackD, 0}, -kFullTurn, [this] { CAnimation(); });
+  Walk(point, -kFullTurn, [this] { CAnimation(); });
 }
 
 void BattleM::MoveEnd() {
+  for (const battle::Seat seat : battle::kSeats) {
+    if (BattleM* other = field_.SaveBM(seat)) other->MakeRoom(false);
+  }
   if (position() != InitialPosition) Walk(InitialPosition, kFullTurn, {});
 }
 
@@ -183,6 +230,7 @@ void BattleM::OnBeat(Beat beat) {
   const ActionScript& show = script()[action_];
   Audio& audio = stage().platform().audio;
   beat_ = beat;
+  if (beat == Release && script().liftsWeapon) SpOrder();
   if (beat == Gather && action_ == battle::Action::Ultimate) {
     field_.Herald(seat_, targets_);
     EffectPublic(*this).Spawn({.look = "surge"});
@@ -224,6 +272,7 @@ void BattleM::HitRole() {
 void BattleM::BattleStateHandle() {
   charmed_ = false;
   Face();
+  SpOrder2();
   SpriteOrder(false);
   if (const Action done = std::exchange(done_, {})) done();
 }

@@ -40,6 +40,9 @@ class BattleM : public Node {
 
   /// Dims for the length of another's ultimate.
   void StandBack();
+  /// Turns faint, name and bars unseen, while an attacker stands where it would cover it; or comes back.
+  void MakeRoom(bool faint) { faint_ = faint; }
+  bool faint() const { return faint_; }
   /// Flinches under a blow that shows `hitEffect`.
   void Beaten(std::string_view hitEffect, Tincture tincture);
   /// Falls, and is destroyed at the end of the clip.
@@ -59,6 +62,8 @@ class BattleM : public Node {
   void OnBeat(Beat beat);
   void MoveStart();
   void MoveEnd();
+  /// Where it stands to strike its first target, or before another target that is in the way.
+  Vec2 EndPosition() const;
   /// `spin` is in degrees, for models that somersault.
   void Walk(Vec2 to, float spin, Action arrived);
   void CAnimation();
@@ -69,6 +74,9 @@ class BattleM : public Node {
   void SpriteOrder(bool raised);
   /// It is spread over three layers of the field, so that like things are drawn together.
   std::array<Node*, 3> Layers() { return {&footing_, &plate_, this}; }
+  /// Brings the weapon in front of the body for a swing, and puts it back.
+  void SpOrder();
+  void SpOrder2();
   void Place(Vec2 position);
   void Face();
   void Follow(float seconds);
@@ -93,6 +101,8 @@ class BattleM : public Node {
   Beat beat_ = Gather;
   bool charmed_ = false;
   bool dying_ = false;
+  bool faint_ = false;
+  float presence_ = 1;  ///< falls to 0 while it is faint
 };
 
 }  // namespace veyloran::playback

@@ -49,6 +49,8 @@ double WaithNextRoundR(const Step& step, const Step* next) {
   return step.kind == Deaths ? 1.5 : 2;
 }
 
+bool YieldsToSkip(const Step& step) { return step.cause == Turn || step.kind == RoundStart; }
+
 bool EndsRound(const Step& step, const Step* next) {
   return step.cause == RoundEnd && !Is(next, Deaths) && !Is(next, Revivals);
 }

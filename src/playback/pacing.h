@@ -13,6 +13,9 @@ double SkillWaith(const battle::Turn& turn);
 double WaithNextRoundR(const battle::Step& step, const battle::Step* next);
 /// Whether a new round is counted once that wait is over.
 bool EndsRound(const battle::Step& step, const battle::Step* next);
+/// Whether a skip that is pending takes the place of `step`. The events of a round's end, and the deaths and
+/// revivals that no turn has brought, are still shown.
+bool YieldsToSkip(const battle::Step& step);
 
 inline constexpr double kResultAfterSkip = 1.5;
 inline constexpr double kResultAfterEndKey = 2;

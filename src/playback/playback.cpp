@@ -41,16 +41,17 @@ Routine Playback::Run() {
   if (!steps.empty()) show_.Show(steps.front());
   co_await Wait(opening);
 
-  for (size_t index = 1; index < steps.size() && !IsSkip; ++index) {
+  size_t index = 1;
+  for (; index < steps.size(); ++index) {
     const Step& step = steps[index];
     const Step* next = index + 1 < steps.size() ? &steps[index + 1] : nullptr;
-    if (step.kind == StepKind::Turn) co_await SkillFunction(step.turn);
-    if (IsSkip) break;
+    if (step.kind == StepKind::Turn && !IsSkip) co_await SkillFunction(step.turn);
+    if (IsSkip && YieldsToSkip(step)) break;
     show_.Show(step);
     if (const double wait = WaithNextRoundR(step, next); wait > 0) co_await Wait(wait);
     if (EndsRound(step, next)) listeners_.roundBegan(std::min(step.round + 1, battle::MaxRound));
   }
-  if (IsSkip || !replay_.disagreement.empty()) co_await SkipHandel();
+  if (index < steps.size() || !replay_.disagreement.empty()) co_await SkipHandel();
   listeners_.ended();
 }
 
@@ -89,7 +90,8 @@ bool Playback::CelesEffecrShow() {
     const Entrance& entrance = CeleEffect.at(spirit);
     for (const Seat seat : battle::SeatsOf(side)) {
       if (setup_.fighters[seat].hero)
-        SpawnEffect(field_.SkillEffect(), entrance.effect, entrance.tincture, field_.PVector(seat));
+        SpawnEffect(field_.SkillEffect(), entrance.effect, entrance.tincture, field_.PVector(seat))
+            .SetOrder(kGroundOrder);
     }
     Node& apparition = field_.readouts().AddItem("spirit").SetScale({Facing(side), 1});
     Dye(apparition, entrance.tincture);

@@ -21,10 +21,14 @@ constexpr ActionScript Onslaught(std::string_view hit, std::string_view sound, E
 }
 /// Strikes from where it stands.
 constexpr ActionScript Ranged(int blows, std::string_view sound, Events events) {
-  return {Stays, blows, kSpell, sound, events};
+  return {Stays, blows, kSpell, sound, events, 0};
 }
 /// Helps its own side.
-constexpr ActionScript Aid(std::string_view sound, Events events) { return {Stays, 1, {}, sound, events}; }
+constexpr ActionScript Aid(std::string_view sound, Events events) { return {Stays, 1, {}, sound, events, 0}; }
+constexpr RoleScript LiftingItsWeapon(RoleScript script) {
+  script.liftsWeapon = true;
+  return script;
+}
 
 constexpr EffectEvent kGlint{Gather, OwnArms, "glint"};
 constexpr EffectEvent kCircle{Gather, OwnAround, "circle"};
@@ -67,7 +71,7 @@ constexpr std::array<RoleScript, kHeroCount + kBossCount> kScripts{{
      Onslaught(kCut, "slash-heavy", {{EveryBlow, OwnAround, "crescent"}}),
      Melee(2, kCut, "slash", {kSlash, kUpslash})},
     {{0xff3048, "petal"},  // 邪刀流
-     Melee(1, kCut, "slash", {kGlint, kSlash, {Release, OwnAround, "claws"}}),
+     Melee(1, kCut, "slash", {{Gather, OwnAround, "focus"}, kSlash, {Release, OwnAround, "claws"}}),
      Onslaught(kCut, "slash-heavy", {{Release | Third, OwnAround, "storm"}, kUpslash, {Second, OwnAround, "crescent"}}),
      Melee(2, kCut, "slash-heavy", {kSlash, {Second, OwnAround, "cross"}})},
     {{0x28e0b8, "blade"},  // 隐刺刀皇
@@ -91,10 +95,10 @@ constexpr std::array<RoleScript, kHeroCount + kBossCount> kScripts{{
      Ranged(3, "thunder", {kCircle, {Gather, OwnArms, "glint"}, {Release, UpDownAround, "greatsword", {360, -190}},
                            {Second, OwnPosi, "planted", {-360, -100}}}),
      Melee(2, kCut, "slash-heavy", {kGlint, kSlash, kUpslash, {Second, SeveralOwn, "pillar"}})},
-    {{0x38b8ff, "drop"},  // 会海大神
+    LiftingItsWeapon({{0x38b8ff, "drop"},  // 会海大神
      Melee(1, kCut, "stab", {kGlint, kThrust}),
      Onslaught(kSpell, "wind", {kGlint, {Release | Third, OwnAround, "tide"}}),
-     Melee(2, kCut, "stab", {{Release, OwnAround, "cleave"}, {Second, OwnAround, "thrust"}})},
+     Melee(2, kCut, "stab", {{Release, OwnAround, "cleave"}, {Second, OwnAround, "thrust"}})}),
     {{0xff9828, "star"},  // 齐天猿尊
      Melee(1, kBlunt, "punch", {kGlint, kThrust}),
      Onslaught(kBlunt, "explosion", {{Release, OwnAround, "cleave"}, {Release | Third, OwnAround, "shock"}, {Second, OwnAround, "whirl"},
@@ -104,10 +108,10 @@ constexpr std::array<RoleScript, kHeroCount + kBossCount> kScripts{{
      Melee(1, kCut, "slash", {kSlash}),
      Aid("buff", {kCircle, {Release, OwnAround, "shock"}, {Release, SeveralOwn, "flames"}, {Third, SeveralOwn, "dome"}}),
      Melee(2, kCut, "dark", {kSlash, kUpslash, {Second, SeveralOwn, "miasma"}})},
-    {{0xff7830, "shuriken"},  // 忍刺道
+    LiftingItsWeapon({{0xff7830, "shuriken"},  // 忍刺道
      Melee(1, kCut, "slash", {{Release, OwnAround, "cross"}}),
      Ranged(3, "fire", {{Release, LLastAround, "breath"}, {Release, OwnAround, "whirl"}, {Third, SeveralOwn, "flames"}}),
-     Melee(2, kCut, "fire", {kGlint, kSlash, {Second, SeveralOwn, "flames"}}), true},
+     Melee(2, kCut, "fire", {kGlint, kSlash, {Second, SeveralOwn, "flames"}}), true}),
     {{0xb878ff, "moon"},  // 新月魔女
      Ranged(1, "magic", {kCircle, {Release, SeveralOwn, "emblem"}}),
      Aid("buff", {kCircle, {Release, OwnAround, "nova"}, {Second, SeveralOwn, "pillar"}}),
@@ -137,7 +141,7 @@ constexpr std::array<RoleScript, kHeroCount + kBossCount> kScripts{{
      Ranged(1, "drum", {kCircle, {Release, SeveralOwn, "emblem"}}),
      Ranged(3, "drum", {{Release, OwnPosi, "pulse", {-105, 33}}, {Second, OwnPosi, "pulse", {-445, -7}},
                         {Third, OwnPosi, "pulse", {-150, -165}}, {Release | Third, OwnAround, "shock"}}),
-     Ranged(1, "drum", {{Gather, OwnAround, "pulse"}, {Release, SeveralOwn, "miasma"}})},
+     Ranged(1, "drum", {{Gather, OwnAround, "shock"}, {Release, SeveralOwn, "miasma"}})},
     {{0xe040b0, "bat"},  // 恶魔女王
      Ranged(1, "slash", {kSlash, {Release, SeveralOwn, "rend"}}),
      Ranged(3, "dark", {{Release, OwnAround, "pulse"}, {Release | Second, SeveralEff, "flock"}, {Third, SeveralOwn, "miasma"}}),
@@ -186,11 +190,11 @@ constexpr std::array<RoleScript, kHeroCount + kBossCount> kScripts{{
      Ranged(1, "fire", {kOrb}),
      Ranged(3, "fire", {{Release, OwnAround, "nova"}, {Release | Third, SeveralOwn, "pillar"}}),
      Ranged(1, "fire", {kCircle, {Release, SeveralOwn, "flames"}})},
-    {{0x98f058, "arrow"},  // 精灵射手
+    LiftingItsWeapon({{0x98f058, "arrow"},  // 精灵射手
      Ranged(1, "arrow", {{Release, EMove, "dart"}}),
      Ranged(3, "arrow", {kCircle, {Release, OwnPosi, "downpour", {-205, -15}}, {Release, OwnPosi, "downpour", {-300, 190}},
                          {Third, EMove, "dart"}}),
-     Ranged(1, "arrow", {kGlint, kCircle, kOrb})},
+     Ranged(1, "arrow", {kGlint, kCircle, kOrb})}),
     {{0x88e070, "paw"},  // 雅雅
      Melee(1, kBlunt, "punch", {{Release, OwnAround, "stamp"}}),
      Aid("buff", {{Release, OwnAround, "shock"}, {Second, OwnAround, "bless"}, {Third, OwnAround, "dome"}}),

@@ -53,6 +53,7 @@ struct RoleScript {
   ActionScript skill{};
   bool IsRota = false;  ///< Somersaults on its way.
   float EffectSize = 1;
+  bool liftsWeapon = false;  ///< Its weapon passes in front of its body while it strikes.
 
   const ActionScript& operator[](battle::Action action) const {
     return action == battle::Action::Ultimate ? ultimate : action == battle::Action::Skill ? skill : normal;

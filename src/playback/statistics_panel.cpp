@@ -43,7 +43,7 @@ void StatisticsPanel::DataProgShow(Page page) {
         ->Get<Image>("bar")
         .SetPicture(damage ? "ui/bar-enemy" : "ui/bar-health")
         .SetFill(largest > 0 ? static_cast<float>(amounts[seat] / largest) : 0);
-    auto& value = rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", amounts[seat]));
+    auto& value = rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", std::round(amounts[seat])));
     ColorChange2(value.SetOutlineColor(damage ? kPaper : kInk), damage ? kRedQuality : kGreenQuality);
   }
 }

@@ -89,8 +89,9 @@ void StepShow::BloodProgressShow(Seat seat) {
   if (BattleM* fighter = field_.SaveBM(seat)) fighter->BloodProgressShow(vitals_[seat]);
 }
 
-void StepShow::NumberShown(Seat seat) {
-  if (--pendingNumbers_[seat] == 0) BloodProgressShow(seat);
+void StepShow::NumberShown(Seat seat, NumberType type) {
+  const bool ofHp = type != NumberType::Miss && type != NumberType::Shield;
+  if (--pendingNumbers_[seat] == 0 || ofHp) BloodProgressShow(seat);
 }
 
 void StepShow::ShowBars(Seat seat) {
@@ -112,7 +113,7 @@ void StepShow::Show(const battle::HitNumber& number) {
   for (int piece = 1; piece <= pieces; ++piece) {
     After(piece * kSegmentGap, [=, this] {
       ShowNumber(number.on, number.type, number.value / pieces, shown_.hits[number.on], kUnderTheBars);
-      if (piece == pieces) NumberShown(number.on);
+      if (piece == pieces) NumberShown(number.on, number.type);
     });
   }
 }
@@ -122,7 +123,7 @@ void StepShow::Show(const battle::EffectNumber& number) {
   ++pendingNumbers_[number.on];
   After(shown_.numbers.Next(number.on), [=, this] {
     ShowNumber(number.on, number.type, number.value, shown_.others[number.on], kInFront);
-    NumberShown(number.on);
+    NumberShown(number.on, number.type);
   });
 }
 
@@ -168,6 +169,12 @@ void StepShow::Show(battle::GuardIcon icon) {
   ShowState(icon.on, kLooks.at(static_cast<int>(icon.kind)));
 }
 
+void StepShow::ImmuneShow(Seat on, Immunity kind) {
+  static constexpr std::array<StateLook, 2> kLooks{
+      {{"免控", {0xffe8a0, "chain"}, "dome", "shield"}, {"免疫", {0xa0ffd8, "cross"}, "dome", "shield"}}};
+  if (vitals_[on].hp > 0) ShowState(on, kLooks.at(static_cast<int>(kind)));
+}
+
 void StepShow::DeAndReShow(Seat actor, battle::TurnKind kind) {
   shown_ = {};
   ShowState(actor, kind == battle::TurnKind::Pursuit ? StateLook{"追击", {0xff9030, "blade"}, {}, "buff"}
@@ -187,11 +194,24 @@ void StepShow::ShowState(Seat on, const StateLook& look) {
 
 void StepShow::Show(battle::AttributeMark mark) {
   constexpr Tincture kRaised{0x58f040, "up"}, kLowered{0xff3838, "up"};
-  static constexpr Column::Shape kFromTheFeet{{-6, -92}, {0, 22}, 5};
-  After(shown_.marks.Next(mark.on), [=, this] {
+  static constexpr Column::Shape kFromTheFeet{{-6, -76}, {0, 21}, 3};
+  constexpr double kReadingTime = 0.8;
+  double delay = shown_.marks.Next(mark.on);
+  std::vector<DueMark>& due = shown_.dueMarks[mark.on];
+  const auto sameWay = [mark](const DueMark& other) { return other.up == mark.up; };
+  const auto same = [&](const DueMark& other) { return sameWay(other) && other.stat == mark.stat; };
+  if (std::ranges::any_of(due, same)) return;
+  const bool firstThisWay = std::ranges::none_of(due, sameWay);
+  if (!due.empty()) delay = std::max(delay, due.back().delay);
+  if (due.size() >= kFromTheFeet.rows)
+    delay = std::max(delay, due[due.size() - kFromTheFeet.rows].delay + kReadingTime);
+  due.push_back({mark.stat, mark.up, delay});
+
+  After(delay, [=, this] {
     if (vitals_[mark.on].hp <= 0) return;
     const Vec2 place = field_.PVector(mark.on);
-    SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
+    if (firstThisWay)
+      SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
     Node& readout = field_.readouts().AddItem(mark.up ? "mark-up" : "mark-down");
     readout.SetPosition(place + shown_.attributes[mark.on].Add(readout, kFromTheFeet))
         .Write("word", NameOf(mark.stat));

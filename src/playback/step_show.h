@@ -6,6 +6,8 @@
 
 namespace veyloran::playback {
 
+enum class Immunity { Control, AllHarm };
+
 /// Shows on a field what the steps of a battle say has happened: numbers, icons, marks, bars, deaths and
 /// revivals. None of it takes up the playback's time. Make it a child of the field, so that it ends with it.
 class StepShow : public Node {
@@ -17,6 +19,8 @@ class StepShow : public Node {
   void Show(const battle::Step& step);
   /// The mark of a pursuit or a counter-attack.
   void DeAndReShow(battle::Seat actor, battle::TurnKind kind);
+  /// The mark of a fighter that something harmful has glanced off. No rule asks for it.
+  void ImmuneShow(battle::Seat on, Immunity kind);
   /// Jumps to the end: the bars show that HP, and those without any fall.
   void EndRoleShow(const battle::PerSeat<double>& endHp, const battle::PerSeat<battle::Vitals>& last);
 
@@ -40,6 +44,12 @@ class StepShow : public Node {
 
     std::vector<Handle<>> readouts;
   };
+  /// An attribute mark and how long after its step it appears.
+  struct DueMark {
+    battle::Stat stat;
+    bool up;
+    double delay;
+  };
   struct StateLook;
 
   void Show(const battle::HitNumber& number);
@@ -47,6 +57,7 @@ class StepShow : public Node {
   void Show(battle::ControlIcon icon);
   void Show(battle::WoundIcon icon);
   void Show(battle::GuardIcon icon);
+  /// A step shows like marks of a fighter as one, and three at a time, so that its face stays free.
   void Show(battle::AttributeMark mark);
   void Show(battle::Death death);
   void Show(battle::Revival revival);
@@ -55,7 +66,7 @@ class StepShow : public Node {
                   const Column::Shape& shape);
   void ShowState(battle::Seat on, const StateLook& look);
   void BloodProgressShow(battle::Seat seat);
-  void NumberShown(battle::Seat seat);
+  void NumberShown(battle::Seat seat, battle::NumberType type);
   void ShowBars(battle::Seat seat);
   /// A step plays each sound once, however many fighters it concerns.
   void Sound(std::string_view id);
@@ -63,12 +74,13 @@ class StepShow : public Node {
   Battlefield& field_;
   const battle::BattleSetup setup_;
   battle::PerSeat<battle::Vitals> vitals_;
-  battle::PerSeat<int> pendingNumbers_;  ///< An HP bar moves when the last of them has appeared.
+  battle::PerSeat<int> pendingNumbers_;  ///< An HP bar waits for these.
 
   /// What the current step has shown so far.
   struct Shown {
     Stagger numbers, marks;
     battle::PerSeat<Column> hits, others, icons, attributes;
+    battle::PerSeat<std::vector<DueMark>> dueMarks;
     std::vector<std::string_view> sounds;
   } shown_;
 };

@@ -180,6 +180,17 @@ TEST_F(BattleWindow, SkipWaitsForTheClipAndShowsNoneOfItsNumbers) {
   EXPECT_NEAR(AwaitResult(true), kResultAfterSkip - 0.4 * TimeScaleOf(1), 0.1);
 }
 
+TEST_F(BattleWindow, ASkipAfterTheLastBlowDoesNotPutOffTheResult) {
+  Replay(Fought(Duel(Side::Own)));
+  const BattleM& victim = *field().SaveBM({Side::Enemy, 0});
+  game.WaitUntil([&] { return victim.dying(); }, "the fall");
+  const double fall = game.stage().time();
+  game.Wait(4 / game.stage().timeScale);
+  game.Click("跳过");
+  AwaitResult(true);
+  EXPECT_NEAR(game.stage().time() - fall, 3 + 2, 0.15);
+}
+
 TEST_F(BattleWindow, AStoredSpeedAboveTheLimitHoldsUntilTheKeyIsPressed) {
   game.hub().XMLFun.UpdSpeed(SlotSetting::Speed, 3);
   game.data().IsSkip = 0;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "platform/scene/figure.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/label.h"
@@ -59,13 +62,19 @@ TEST_F(PlaybackField, EveryActionOfEveryFigureEndsAtHomeAndLeavesNothing) {
       preview->SkillShow(kLeft, action, {kRight});
       ASSERT_EQ(preview->playing(), !model.IsBoss() || action != Kind::Skill);
       bool flinched = false;
+      std::set<std::string, std::less<>> seen;
       game.WaitUntil(
           [&] {
             flinched |= field->SaveBM(kRight)->figure().Get("face-hurt").pose.blend > 0;
+            for (const Node* effect : field->SkillEffect().children()) seen.insert(effect->name());
+            for (const Node* effect : field->SaveBM(kLeft)->figure().children()) seen.insert(effect->name());
             return !preview->playing();
           },
           "the clip's end", 1);
       game.Wait(0.4);
+      // An effect on a beat that the clip of its style lacks would never appear.
+      for (const EffectEvent& event : ScriptOf(model)[action].events)
+        EXPECT_TRUE(seen.contains(event.look)) << event.look;
       EXPECT_EQ(flinched, !ScriptOf(model)[action].AttackedEffect.empty());
       EXPECT_EQ(field->SaveBM(kLeft)->position(), field->PVector(kLeft));
       EXPECT_EQ(field->SkillEffect().childCount(), std::ssize(battle::kSeats));
@@ -89,6 +98,57 @@ TEST_F(PlaybackField, AWalkerStopsShortOfItsTargetAndACharmTurnsItRound) {
     game.Wait(1);
     EXPECT_EQ(actor.Get("holder").scale().x, 1);
   }
+}
+
+TEST_F(PlaybackField, AWalkerFadesABystanderInItsWayButStopsBeforeATarget) {
+  preview->RoleShow({0, 0});
+  const Seat inFront{Side::Enemy, 0};
+  const BattleM& actor = *field->SaveBM(kLeft);
+  const BattleM& other = *field->SaveBM(inFront);
+
+  preview->SkillShow(kLeft, Kind::Normal, {kRight});
+  game.Wait(0.7);
+  EXPECT_TRUE(other.faint());
+  EXPECT_FALSE(field->SaveBM({Side::Enemy, 1})->faint());
+  game.Wait(1);
+  EXPECT_FALSE(other.faint());
+
+  preview->SkillShow(kLeft, Kind::Normal, {kRight, inFront});
+  game.Wait(0.7);
+  EXPECT_FALSE(other.faint());
+  EXPECT_EQ(actor.position(), other.position() - Vec2(160, 0));
+}
+
+TEST_F(PlaybackField, AModelOnDisplayPlaysItsUltimateWithoutEffectsAndIdlesAgain) {
+  auto& figure = preview->Add<Figure>();
+  figure.Load("0_7");
+  const int parts = figure.childCount();
+  const auto armTurn = [&] { return std::abs(figure.Get("arm-front").pose.turn); };
+  PlayInDisplay(figure, {0, 7});
+  game.WaitUntil([&] { return armTurn() > 45; }, "the swing", 2);
+  EXPECT_EQ(figure.childCount(), parts);
+  game.Wait(3);
+  EXPECT_LT(armTurn(), 20);
+  EXPECT_TRUE(figure.clips().playing());
+}
+
+TEST_F(PlaybackField, ATimelineSwitchesItsParticlesAndEndsItsEffect) {
+  const Handle<> soul = SpawnEffect(field->SkillEffect(), "soul", {}, {});
+  game.Wait(0.2);
+  EXPECT_FALSE(soul->Get("pirticle").active());
+  game.Wait(0.6);
+  EXPECT_TRUE(soul->Get("pirticle").active());
+  game.Wait(1);
+  EXPECT_FALSE(soul);
+
+  const Clip closing{.length = 1,
+                     .tracks = {{"", Clip::Property::X, Ease::Linear, {{0, 0}, {1, 100}}}},
+                     .events = {{0.5F, "CloseAnima"}, {1, "De1"}}};
+  const Handle<> part = field->SkillEffect().Add().Add();
+  PlayTimeline(*part, closing);
+  game.Wait(1.5);
+  ASSERT_TRUE(part);
+  EXPECT_NEAR(part->pose.move.x, 50, 3);
 }
 
 TEST_F(PlaybackField, EffectsAreMirroredForTheRightSide) {
@@ -130,6 +190,28 @@ TEST_F(PlaybackField, NumbersComeInRoundedPiecesOrStaggered) {
   EXPECT_THAT(Numbers(), IsEmpty());
 }
 
+TEST_F(PlaybackField, ManyMarksOnOneFighterTakeTurnsAndNoneIsLost) {
+  constexpr int kStats = 7;
+  auto& show = field->Adopt(std::make_unique<StepShow>(*field, battle::EvenMatch(0))).As<StepShow>();
+  battle::Step step;
+  step.after[kLeft].hp = 1;
+  // Marks that alternate between fighters get no stagger; those on the fallen are not shown.
+  for (int mark = 0; mark < 2 * kStats; ++mark) {
+    for (const Seat seat : {kLeft, Seat{Side::Own, 0}})
+      step.cues.push_back(battle::AttributeMark{seat, battle::Stat(mark % kStats), true});
+  }
+  show.Show(step);
+  std::map<std::string, int> sightings;
+  for (int look = 0; look < 35; ++look) {
+    game.Wait(0.1);
+    EXPECT_LE(field->readouts().childCount(), 3);
+    for (const Node* mark : field->readouts().children()) ++sightings[mark->Get<Label>("word").text()];
+  }
+  EXPECT_EQ(std::ssize(sightings), kStats);
+  for (const auto& [word, count] : sightings) EXPECT_GE(count, 6) << word;
+  EXPECT_EQ(field->readouts().childCount(), 0);
+}
+
 TEST_F(PlaybackField, EveryStateHasItsIconAndEffect) {
   auto& show = field->Adopt(std::make_unique<StepShow>(*field, battle::EvenMatch(0))).As<StepShow>();
   battle::Step step;
@@ -142,6 +224,12 @@ TEST_F(PlaybackField, EveryStateHasItsIconAndEffect) {
     show.Show(single);
   }
   EXPECT_EQ(field->readouts().childCount(), std::ssize(step.cues));
+  show.ImmuneShow(kLeft, Immunity::Control);  // fallen so far
+  battle::Step alive;
+  alive.after[kLeft].hp = 1;
+  show.Show(alive);
+  show.ImmuneShow(kLeft, Immunity::AllHarm);
+  EXPECT_EQ(field->readouts().childCount(), std::ssize(step.cues) + 1);
   game.Wait(2);
   EXPECT_EQ(field->readouts().childCount() + field->SkillEffect().childCount(), 0);
 }

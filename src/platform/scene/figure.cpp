@@ -27,6 +27,7 @@ float NumberOf(const XmlElement& element, std::string_view key, float fallback) 
 
 bool Figure::Load(std::string_view id, int skin) {
   clips().Stop();
+  front_ = -1;
   for (const Part& part : std::exchange(parts_, {})) part.bone->Destroy();
   const Assets& assets = stage().platform().assets;
   const std::string file = fmt::format("figures/{}.xml", id);
@@ -101,17 +102,20 @@ bool Figure::Set(const LayoutAttribute& attribute) {
 
 void Figure::DrawSelf(DrawList& list, const Paint& paint) {
   const auto broughtIn = [this](int index) { return index >= 0 && parts_[index].bone->pose.blend > 0.5F; };
-  for (int index = 0; index < std::ssize(parts_); ++index) {
+  const auto draw = [&](int index) {
     const Part& part = parts_[index];
-    if (part.picture == nullptr || broughtIn(part.replacedBy) || (part.replaces && !broughtIn(index)))
-      continue;
+    if (part.picture == nullptr || broughtIn(part.replacedBy) || (part.replaces && !broughtIn(index))) return;
     Paint posed = paint;
     posed.transform = paint.transform * Posed(index);
     posed.restScale *= bulk_;
     const float alpha = std::clamp(part.bone->pose.alpha * parts_.front().bone->pose.alpha, 0.F, 1.F);
     list.Draw(posed, *part.picture, Rect::Around(canvasCentre_, part.picture->size),
               {.a = static_cast<std::uint8_t>(255 * alpha)});
+  };
+  for (int index = 0; index < std::ssize(parts_); ++index) {
+    if (index != front_) draw(index);
   }
+  if (front_ >= 0) draw(front_);
 }
 
 }  // namespace veyloran

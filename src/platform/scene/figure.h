@@ -27,6 +27,8 @@ class Figure : public Node {
   void Idle();
   /// Where a part's pivot is now, in the figure's own space.
   Vec2 PivotOf(std::string_view part) const;
+  /// Draws that part over all the others; an empty name puts it back.
+  void BringToFront(std::string_view part) { front_ = part.empty() ? -1 : IndexOf(part); }
 
   bool Set(const LayoutAttribute& attribute) override;
 
@@ -52,6 +54,7 @@ class Figure : public Node {
   Vec2 canvasCentre_{};
   std::string style_;
   float bulk_ = 1;
+  int front_ = -1;
 };
 
 }  // namespace veyloran
