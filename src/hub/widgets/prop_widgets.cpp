@@ -9,6 +9,7 @@ namespace veyloran {
 namespace {
 
 constexpr Color kPlainCount{};
+constexpr Color kPlainOutline = Color::Rgb(0x2b172b);
 
 /// "0_1", or "0_1*500".
 Prop PropOf(const LayoutAttribute& attribute) {
@@ -63,7 +64,7 @@ PropIcon& PropIcon::Show(PropId id, std::string_view count) {
   const bool isCard = !id.InCatalogue();
   SetPicture(LocalData::AllPFrame(LocalData::PropFrame(id)));
   Get<Image>("icon").SetPicture(LocalData::AllProp(id));
-  Get<Label>("count").SetText(isCard ? "" : count).SetColor(kPlainCount);
+  Get<Label>("count").SetText(isCard ? "" : count).SetColor(kPlainCount).SetOutlineColor(kPlainOutline);
   Extra("fragment", id.IsFragment());
   Extra("levels", false);
   if (Node* card = Extra("card", isCard))
@@ -131,7 +132,7 @@ void CostLabel::Built() {
 CostLabel& CostLabel::Show(PropId id, std::string_view text) {
   price_.reset();
   Get<Image>("icon").SetPicture(LocalData::AllProp(id));
-  Get<Label>("amount").SetText(text).SetColor(kPlainCount);
+  Get<Label>("amount").SetText(text).SetColor(kPlainCount).SetOutlineColor(kPlainOutline);
   return *this;
 }
 

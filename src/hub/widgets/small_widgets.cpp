@@ -40,7 +40,11 @@ void GradeLimit(Button& key, int playerLevel, int neededLevel) {
 }
 
 void ColorChange(Label& text, std::int64_t owned, std::int64_t needed) {
-  text.SetColor(owned < needed ? kShortColor : kEnoughColor);
+  // Red is lost against an ink outline.
+  constexpr Color kCream = Color::Rgb(0xfff6d8);
+  constexpr Color kInk = Color::Rgb(0x2b172b);
+  const bool isShort = owned < needed;
+  text.SetColor(isShort ? kShortColor : kEnoughColor).SetOutlineColor(isShort ? kCream : kInk);
 }
 
 void ColorChange2(Label& text, int quality) {
