@@ -2,6 +2,7 @@
 #include <map>
 
 #include "economy/eight_day/dice_rules.h"
+#include "economy/slot_machine/slot_machine_rules.h"
 #include "hub/panel.h"
 #include "support/test_game.h"
 
@@ -26,7 +27,7 @@ TEST(EventScreens, KeysAndDotsComeAndGoWithTheirWindowsOverSixtyDays) {
   };
   TestGame game;
   ASSERT_TRUE(game.Play("enter\n click 活动"));
-  const MainDataSave& data = game.data();
+  MainDataSave& data = game.data();
   for (int day = 0; day < 60; ++day) {
     SCOPED_TRACE(day);
     ASSERT_TRUE(game.Play(fmt::format("clock \"{}\"\n wait 0.6", (kFirstMorning + Days(day)).ToString())));
@@ -47,8 +48,23 @@ TEST(EventScreens, KeysAndDotsComeAndGoWithTheirWindowsOverSixtyDays) {
     EXPECT_EQ(data.EDAP1LangDays, day % 15 < 8 ? day % 15 + 1 : 0);
     EXPECT_EQ(dotted("eight-day"), day % 15 < 8);
     EXPECT_EQ(data.SRDays, day % 15 < 7 ? day % 15 : -1);
+    EXPECT_EQ(dotted("seven-ranking"), day % 15 > 0 && day % 15 < 7 && day % 15 != 4);
+    const int weeksRun = std::max(day - 5, 0) / 7;
+    const int fortuneTasks = weeksRun == 0 ? day : (day - 5) % 7;
+    EXPECT_EQ(data.TaskDisNum, fortuneTasks);
+    EXPECT_EQ(dotted("task-dispatch"), day >= 5 && fortuneTasks >= 4);
+    EXPECT_EQ(data.LuckyDRN, weeksRun % 6);
+    EXPECT_EQ(dotted("lucky-draw"), day >= 5);
+    EXPECT_EQ(data.SlotMEnd, DateTime(2027, 6, 9, 0, 0, 0) + Days(day / 7 * 7 + 7));
+    EXPECT_TRUE(dotted("slot-machine"));
+    EXPECT_TRUE(dotted("lottery"));
+
+    // The day's play: a fortune task, the guess, and points of every kind but the fifth.
+    ++data.TaskDisNum;
+    data.LotteryNum = 0;
+    if (data.SRDays >= 0) data.SROwnN = {1500, 100000, 500, 1000, 0, 10, 50};
   }
-  EXPECT_TRUE(game.Play("expect-saved"));
+  EXPECT_TRUE(game.Play("clock \"2027/08/08 10:00:00\"\n expect-saved"));
 }
 
 struct ChanceGame {
@@ -117,6 +133,30 @@ TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
   const Vec2 miss = Control(game, "C1/piece").position() -
                     Control(game, "C1/squares").Child(data.EDAP2Num[kPieceSquare]).position();
   EXPECT_LT(std::hypot(miss.x, miss.y), 1);
+}
+
+TEST(EventScreens, ReelsStopOnTheSpinThatWasPaid) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter\n grant 0_0*1000"));
+  MainDataSave& data = game.data();
+  // Each cell can be told by its count.
+  data.SlotMAllProp = {};
+  for (int cell = 0; cell < kSlotCells; ++cell) data.SlotMAllProp += Prop{props::kGold, cell + 1};
+  ASSERT_TRUE(game.Play("overlay B6"));
+  const auto cellOnThePayLine = [&](int reel) {
+    const auto icons = Control(game, "overlay-B6/reels").Child(reel).children();
+    const Node* icon =
+        std::ranges::min(icons, {}, [](const Node* icon) { return std::abs(icon->position().y); });
+    EXPECT_NEAR(icon->position().y, 0, 1);
+    return std::stoi(icon->Get<Label>("count").text()) - 1;
+  };
+  for (int pull = 0; pull < 6; ++pull) {
+    const Bag held = data.AllPropN;
+    ASSERT_TRUE(game.Play("click /lever\n wait 9.2"));
+    const Prop prize =
+        SlotPrize(data.SlotMAllProp, {cellOnThePayLine(0), cellOnThePayLine(1), cellOnThePayLine(2)});
+    EXPECT_EQ(data.Count(prize.id), held.Count(prize.id) + prize.count) << pull;
+  }
 }
 
 }  // namespace

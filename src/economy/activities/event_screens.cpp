@@ -2,7 +2,8 @@
 
 namespace veyloran::economy {
 
-EventOverlay::EventOverlay(Site site, OverlayCode own, TimedEvent event) : Panel(site), event_(event) {
+EventOverlay::EventOverlay(Site site, OverlayCode own, TimedEvent event)
+    : GrantingPanel(site), event_(event) {
   view.Bind("close", Closes(own));
 }
 
@@ -16,7 +17,7 @@ void EventOverlay::RestMP() {
 }
 
 void EventOverlay::Claimed(const Outcome<PropList>& granted) {
-  if (ShowGranted(GenClass, granted)) Redraw();
+  if (Received(granted)) Redraw();
 }
 
 void EventOverlay::AdBState(int owed) const {
@@ -66,15 +67,8 @@ float BrakingShare(float time) {
   return 1 - left * left;
 }
 
-bool ShowGranted(GeneralClass& hub, const Outcome<PropList>& granted) {
-  granted ? hub.ReceivePropShow(*granted) : hub.TipsFS(granted.refusal());
-  return static_cast<bool>(granted);
-}
-
 void ShowNeedReached(Label& text, std::int64_t have, std::int64_t need, std::string_view separator) {
   ColorChange(text.SetText(fmt::format("{}{}{}", have, separator, need)), have, need);
-  // Red is lost against ink.
-  text.SetOutlineColor(Color::Rgb(have < need ? 0xfff6d8 : 0x2b172b));
 }
 
 void ShowEventReward(const Node& entry, const EventReward& reward, Action claim) {

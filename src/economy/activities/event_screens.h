@@ -2,12 +2,12 @@
 
 // What the panels of the timed events share.
 #include "economy/activities/event_reward.h"
-#include "hub/panel.h"
+#include "economy/common/granting_panel.h"
 
 namespace veyloran::economy {
 
 /// The overlay of a timed event, laid out on "economy/event-sheet".
-class EventOverlay : public Panel {
+class EventOverlay : public GrantingPanel {
  public:
   EventOverlay(Site site, OverlayCode own, TimedEvent event);
   void StartState() override;
@@ -52,8 +52,6 @@ class ChanceShow {
 /// How far something that brakes evenly has come, from 0 to 1, after that share of its time.
 float BrakingShare(float time);
 
-/// Shows the tip of a refusal, or the toasts of a grant; true for a grant.
-bool ShowGranted(GeneralClass& hub, const Outcome<PropList>& granted);
 /// Writes "have/need", red until the need is reached and green from then on.
 void ShowNeedReached(Label& text, std::int64_t have, std::int64_t need, std::string_view separator = "/");
 /// Draws the prizes "rewards" and the key "claim" of a row or a card.

@@ -5,14 +5,14 @@
 namespace veyloran::economy {
 
 /// A page of the eight-day event, made when it is first shown. This base serves for one with nothing to draw.
-class EightDayPage : public Screen {
+class EightDayPage : public GrantingPanel {
  public:
-  using Screen::Screen;
+  using GrantingPanel::GrantingPanel;
 
   /// Draws it from the record, at every showing and after every change.
   virtual void Redraw() {}
   /// The window closes.
-  virtual void CloseState() {
+  void CloseState() override {
     if (Node* list = view.Find("list")) list->As<ScrollView>().ScrollToStart();
   }
 
@@ -24,7 +24,7 @@ class EightDayPage : public Screen {
     changed();
   }
   void Claimed(const Outcome<PropList>& granted) {
-    if (ShowGranted(GenClass, granted)) Changed();
+    if (Received(granted)) Changed();
   }
 };
 

@@ -11,6 +11,7 @@ void EightDayShopPage::Redraw() {
 void EightDayShopPage::Page4BuyNumShow(const Node& cell, int index, const DiscountGood& good) {
   const Ware& ware = good.ware;
   cell.Get<PropIcon>("item").Show(ware.good);
+  cell.Write("name", LocalData::PropInfor(ware.good.id).name);
   cell.Write("discount", fmt::format("{}折", good.Tenths()));
   cell.Write("old-price", good.oldPrice);
   cell.Get<CostLabel>("price").Show(ware.price.id, std::to_string(ware.price.count));

@@ -26,7 +26,7 @@ constexpr std::array<GiftPageLook, kGiftPageCount> kPages{{
 
 }  // namespace
 
-LimitedGiftFunction::LimitedGiftFunction(Site site) : Panel(site) {
+LimitedGiftFunction::LimitedGiftFunction(Site site) : GrantingPanel(site) {
   std::optional<int> firstOffered;
   for (int page = 0; page < kGiftPageCount; ++page) {
     const bool offered = IsGiftPageOffered(GenClass, static_cast<GiftPage>(page));
@@ -57,6 +57,7 @@ void LimitedGiftFunction::SwitchPgaeShow() {
   TimeStateShow();
   rows_.SetActive(!IsPackPage(PageNum()));
   packs_.SetActive(IsPackPage(PageNum()));
+  view.Get("chests").SetActive(PageNum() == GiftPage::ValuePacks);
   rows_.Fill(GiftRows(data, PageNum()),
              [this](Node&, const EventReward& row) { DrawRow(rows_.childCount() - 1, row); });
   packs_.Fill(GiftPacks(data, PageNum()),
@@ -102,14 +103,14 @@ void LimitedGiftFunction::DrawPack(int index, const GiftPack& pack) {
 // The row and the dot go by the ad coins that were held before the claim.
 void LimitedGiftFunction::ClaimRowAt(int index) {
   EventRewards before = GiftRows(data, PageNum());
-  if (!ShowGranted(GenClass, SendLimitedGiftReceive(GenClass, PageNum(), index))) return;
+  if (!Received(SendLimitedGiftReceive(GenClass, PageNum(), index))) return;
   before[index].claimed = true;
   DrawRow(index, before[index]);
   ShowDot(TabOf(PageNum()), std::ranges::any_of(before, &EventReward::claimable));
 }
 
 void LimitedGiftFunction::BuyPack(int index) {
-  if (ShowGranted(GenClass, SendLimitedGiftReceive(GenClass, PageNum(), index)))
+  if (Received(SendLimitedGiftReceive(GenClass, PageNum(), index)))
     DrawPack(index, GiftPacks(data, PageNum())[index]);
 }
 

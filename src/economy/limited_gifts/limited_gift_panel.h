@@ -1,12 +1,12 @@
 #pragma once
 
+#include "economy/common/granting_panel.h"
 #include "economy/limited_gifts/limited_gift_rules.h"
-#include "hub/panel.h"
 
 namespace veyloran::economy {
 
 /// The limited gifts' window. Its tabs and the ends of their countdowns are settled at the first opening.
-class LimitedGiftFunction : public Panel {
+class LimitedGiftFunction : public GrantingPanel {
  public:
   explicit LimitedGiftFunction(Site site);
   void StartState() override;

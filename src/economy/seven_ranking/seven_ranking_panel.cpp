@@ -42,7 +42,7 @@ void SevenRankingFuntion::IntegralState() {
   for (int index = 0; const EventReward& goal : RankingGoals(data)) {
     auto& row = rows.AddItem<ClaimRow>();
     ShowEventRow(row, kGoalNames[index], goal, std::min(goal.progress, goal.need), [this, index] {
-      if (ShowGranted(GenClass, ReceiveSevenRank(GenClass, index))) IntegralState();
+      if (Received(ReceiveSevenRank(GenClass, index))) IntegralState();
     });
     row.Get("progress").SetActive(counters::RankingRuns(data));
     ++index;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "hub/panel.h"
+#include "economy/common/granting_panel.h"
 
 namespace veyloran::economy {
 
 /// The seven-day ranking's window: the player on the podium, and today's goals.
-class SevenRankingFuntion : public Panel {
+class SevenRankingFuntion : public GrantingPanel {
  public:
-  using Panel::Panel;
+  using GrantingPanel::GrantingPanel;
   void StartState() override;
 
  private:
