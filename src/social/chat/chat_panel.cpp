@@ -139,11 +139,13 @@ void ChatFunction::ChatFrameHandle(Node& page, const ChatLine& line) const {
     bubble.SetActive(false);
     return;
   }
-  const Vec2 text = row.Get<Label>("words").SetText(line.text).TextSize();
+  auto& words = row.Get<Label>("words");
+  const Vec2 text = words.SetText(line.text).TextSize();
   const Vec2 size{std::max(text.x + kBubbleMargin.x, kSmallestBubble), text.y + kBubbleMargin.y};
   const float direction = own ? -1 : 1;
-  bubble.SetSize(size).SetPosition(
-      {direction * (kBubbleCorner.x + size.x / 2), kBubbleCorner.y - size.y / 2});
+  const float middle = direction * (kBubbleCorner.x + size.x / 2);
+  bubble.SetSize(size).SetPosition({middle, kBubbleCorner.y - size.y / 2});
+  words.SetPosition({middle + (words.size().x - text.x) / 2, words.position().y});
 }
 
 void ChatFunction::ExpressionInterShow() {

@@ -9,9 +9,10 @@ constexpr int kSlotsPerRow = kDuelSlots / 2;
 constexpr float kSlotSpacing = 150;
 constexpr float kSlotHeight = 232;
 constexpr std::array<float, kDuelRounds> kSpotHeights{164, 134, 108, 0};
-constexpr Vec2 kFinalSpot{128, 0};
+constexpr Vec2 kFinalSpot{222, -24};
 constexpr float kLineWidth = 6;
-constexpr Color kUnwonLine = Color::Rgb(0x960000);
+constexpr float kCasingWidth = 12;
+constexpr Color kUnwonLine = Color::Rgb(0xc84888);
 
 /// The upper half of the bracket holds slots 0 to 7, the lower half the rest.
 Vec2 Over(int firstSlot, int slots, float height) {
@@ -30,6 +31,18 @@ Vec2 Junction(DuelMatch match) {
 }
 
 Vec2 SpotPlace(DuelMatch match) { return match.round == kDuelRounds - 1 ? kFinalSpot : Junction(match); }
+
+/// Adds a line that runs up or down, then across.
+void AddElbow(Node& layer, float width, Vec2 from, Vec2 to) {
+  const Node& line = layer.AddItem();
+  const Vec2 corner{from.x, to.y};
+  const auto stretch = [width](Node& piece, Vec2 one, Vec2 other) {
+    piece.SetPosition((one + other) / 2.0F);
+    piece.SetSize({std::abs(one.x - other.x) + width, std::abs(one.y - other.y) + width});
+  };
+  stretch(line.Child(0), from, corner);
+  stretch(line.Child(1), corner, to);
+}
 
 }  // namespace
 
@@ -58,14 +71,8 @@ DuelBoard::DuelBoard(Site site) : Screen(site) {
 }
 
 void DuelBoard::AddLine(Vec2 from, Vec2 to) const {
-  const Node& line = lines_.AddItem();
-  const Vec2 corner{from.x, to.y};
-  const auto stretch = [](Node& piece, Vec2 one, Vec2 other) {
-    piece.SetPosition((one + other) / 2.0F);
-    piece.SetSize({std::abs(one.x - other.x) + kLineWidth, std::abs(one.y - other.y) + kLineWidth});
-  };
-  stretch(line.Child(0), from, corner);
-  stretch(line.Child(1), corner, to);
+  AddElbow(view.Get("casings"), kCasingWidth, from, to);
+  AddElbow(lines_, kLineWidth, from, to);
 }
 
 void DuelBoard::Draw(const DuelBracket& bracket, int lastRound) {

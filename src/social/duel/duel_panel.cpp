@@ -1,5 +1,6 @@
 #include "social/duel/duel_panel.h"
 
+#include "hub/rules/countdown.h"
 #include "hub/rules/milestones.h"
 #include "hub/rules/player_summaries.h"
 #include "social/duel/duel_rules.h"
@@ -32,7 +33,10 @@ WeeklyPKFunction::WeeklyPKFunction(Site site) : Panel(site) {
   view.Bind("rewards-key", [this] { RewardInterShow(); });
   view.Bind("line-up-key", [this] { lineUps_.LineUpInterShow(); });
   board_.pressed.Connect([this](DuelMatch match) { IsSendBattle(match); });
-  view.OnFrame([this](float) { SendWeeklyPKWOrL(); });
+  view.OnFrame([this](float) {
+    SendWeeklyPKWOrL();
+    if (IsOpenET) ActivityTimeShow();
+  });
   UpdatePlayer = GenClass.clock.Now() + kFirstListRefresh;
   RestMP2();
 }
@@ -63,7 +67,10 @@ void WeeklyPKFunction::RestMP1() {
   SendWeeklyPKAllPlayer(kEverything);
 }
 
-void WeeklyPKFunction::RestMP2() const { countdown_.Stop("暂未开始"); }
+void WeeklyPKFunction::RestMP2() {
+  IsOpenET = false;
+  countdown_.SetText("暂未开始");
+}
 
 void WeeklyPKFunction::SendWeeklyPKAllPlayer(std::string_view scope) {
   GenClass.ServerSendR2("AllRead", kState, scope, [this](const ReplyFields& reply) {
@@ -82,10 +89,12 @@ void WeeklyPKFunction::ShowState(DuelBracket::Update update) {
   DrawBracket();
 }
 
-void WeeklyPKFunction::ActivityTimeShow() const {
+void WeeklyPKFunction::ActivityTimeShow() {
   const DateTime now = GenClass.clock.Now();
-  if (now < data.WPKStartTime || now > data.WPKEndTime) return RestMP2();
-  countdown_.Run(data.WPKEndTime, {}, [this] { RestMP2(); });
+  if (now < data.WPKStartTime || now >= data.WPKEndTime) return RestMP2();
+  IsOpenET = true;
+  const TimeParts left = TimeFn(now, data.WPKEndTime);
+  countdown_.SetText(fmt::format("{}天{}:{}:{}", left.days, left.hours, left.minutes, left.seconds));
 }
 
 void WeeklyPKFunction::SendWeeklyPKWOrL() {

@@ -18,7 +18,7 @@ class WeeklyPKFunction : public Panel {
   /// Asks for the whole state.
   void RestMP1();
   /// Stops the countdown.
-  void RestMP2() const;
+  void RestMP2();
 
   void SendWeeklyPKAllPlayer(std::string_view scope);
   void ShowState(DuelBracket::Update update);
@@ -26,7 +26,7 @@ class WeeklyPKFunction : public Panel {
   /// Opens a match, after fetching it when what is held is old or missing.
   void IsSendBattle(DuelMatch match);
   void DrawBracket();
-  void ActivityTimeShow() const;
+  void ActivityTimeShow();
   void RewardInterShow();
 
   DuelBoard board_{Part("board")};
@@ -34,12 +34,13 @@ class WeeklyPKFunction : public Panel {
   DuelLineUpPopup lineUps_{Part("own-line-ups")};
   RewardTiersPopup rewards_{Part("tiers")};
   Node& lineUpKey_ = view.Get("line-up-key");
-  Countdown& countdown_ = view.Get<Countdown>("countdown");
+  Label& countdown_ = view.Get<Label>("countdown");
 
   DuelBracket bracket_;
   DateTime today_;                               ///< The date of the last opening.
   DateTime stateOf_;                             ///< The date on which the whole state last arrived.
   bool IsBattle = true;                          ///< No results are awaited.
+  bool IsOpenET = false;  ///< The countdown runs.
   bool IsMClearOne = true;                       ///< The weekly clear has not run yet.
   DateTime UpdatePlayer;                         ///< The earliest refresh of the player list.
   DateTime DTBattle;                             ///< The next poll for results.

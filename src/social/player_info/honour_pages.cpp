@@ -8,8 +8,9 @@ namespace veyloran::social {
 namespace {
 
 constexpr const char* kTopLevelText = "已满级";
-/// The usual red cannot be read on a dark bar.
-constexpr Color kShortOnBar = Color::Rgb(0xff8070);
+/// The progress is written on paper, in darker inks than the usual red and green.
+constexpr Color kShortInk = Color::Rgb(0xd02a3a);
+constexpr Color kReachedInk = Color::Rgb(0x1c8a3c);
 
 std::string WithUnit(Attribute type, float value) {
   return ShownText(value) + (IsShownInPercent(type) ? "%" : " ");
@@ -23,10 +24,9 @@ void AchievementPage::Draw() {
       rows_.AddItem<ClaimRow>().key().OnClick(Gated([this, type] { SendPlayerAchi(type); }));
     const AchievementStage stage = AchievementStageOf(data, type);
     auto& row = rows_.Child<ClaimRow>(type).Show(stage.text, stage.reward);
-    row.SetProgress(stage.progress, stage.target, fmt::format("({}/{})", stage.progress, stage.target));
-    row.Get<Label>("progress/label")
-        .SetFontSize(16)
-        .SetColor(stage.progress < stage.target ? kShortOnBar : kEnoughColor);
+    row.Get<Bar>("progress").SetProgress(stage.progress, stage.target).SetActive(true);
+    row.SetNote(fmt::format("({}/{})", stage.progress, stage.target));
+    row.Get<Label>("note").SetFontSize(19).SetColor(stage.progress < stage.target ? kShortInk : kReachedInk);
     if (stage.finished) {
       row.key().K5State(KeyState::Claimed, "完成");
     } else if (stage.progress >= stage.target) {
@@ -87,6 +87,13 @@ void BadgePopup::BadgeUpGrade() {
 }
 
 void BadgeTotalsPopup::BadgeAllAttributeShow() {
+  int badge = 0;
+  view.Get("emblems").Fill(data.BadgeGrade, [&](Node& entry, int level) {
+    entry.Get<Image>("emblem")
+        .SetPicture(LocalData::PropInfor(props::BadgeItem(badge++)).picture)
+        .SetGrey(level == 0);
+    entry.Write("grade", fmt::format("Lv.{}", level));
+  });
   const auto totals = BadgeTotals(data);
   Node& rows = view.Get("totals");
   rows.Clear();

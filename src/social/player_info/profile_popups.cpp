@@ -6,6 +6,8 @@ namespace veyloran::social {
 namespace {
 
 constexpr Vec2 kPickTipPosition{68, 327};
+/// A short list of portraits is filled up to this many with vacant places.
+constexpr int kPlacesInView = 10;
 
 struct Wording {
   const char* title;
@@ -63,6 +65,7 @@ void ProfilePickPopup::SwitchHeadShow() {
     entry.Get<Portrait>("portrait").Show(hero, data.Frame);
     entry.Get("in-use").SetActive(hero == data.HeadPor);
   }
+  while (entries_.childCount() < kPlacesInView) entries_.AddItem("vacant");
 }
 
 void ProfilePickPopup::FrameShow() {
