@@ -40,8 +40,9 @@ TEST(SocialMailbox, OnlyASoundDeliveryAddsMailsAndCounters) {
 
   mailbox.ReceiveMailboxInfor2(ReplyFields("1#" + mails + "#4#5"));
   EXPECT_EQ(game.data().AllMBNum3, 5);
-  EXPECT_TRUE(game.Play(
-      "expect-shown /mail/dot\n click 邮件\n expect-text /envelopes/0/label 乙\n click 甲\n expect 无附件\n expect-saved"));
+  EXPECT_TRUE(
+      game.Play("expect-shown /mail/dot\n click 邮件\n expect-text /envelopes/0/label 乙\n click 甲\n expect "
+                "无附件\n expect-saved"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class WeeklyPKFunction : public Panel {
   DateTime today_;                               ///< The date of the last opening.
   DateTime stateOf_;                             ///< The date on which the whole state last arrived.
   bool IsBattle = true;                          ///< No results are awaited.
-  bool IsOpenET = false;  ///< The countdown runs.
+  bool IsOpenET = false;                         ///< The countdown runs.
   bool IsMClearOne = true;                       ///< The weekly clear has not run yet.
   DateTime UpdatePlayer;                         ///< The earliest refresh of the player list.
   DateTime DTBattle;                             ///< The next poll for results.
