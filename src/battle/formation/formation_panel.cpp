@@ -63,12 +63,14 @@ void LineupFunction::DrawSpirit() const {
   auto& spirit = view.Get<Model>("spirit");
   spirit.Clear();
   if (formation_.spirit) spirit.CSShow(*formation_.spirit);
+  view.Get("no-spirit").SetActive(!formation_.spirit);
   SwitchCeleInter.SetActive(false);
 }
 
 void LineupFunction::DrawChoice() const {
   for (int i = 0; i < std::ssize(listed_); ++i)
     cards_.Child<HeroCard>(i).SetChosen(formation_.PositionOf(listed_[i]).has_value());
+  view.Get("hint").SetActive(formation_.HeroCount() == 0);
   view.Write("power", FormationPower(data, formation_));
 }
 

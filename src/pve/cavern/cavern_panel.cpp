@@ -38,7 +38,7 @@ void CavernFunction::NameTextShow() const {
     const bool open = data.MainGrade >= level;
     auto& tab = SwitchKey.Child<Toggle>(group);
     tab.SetText(open ? fmt::format("第{}洞穴群", group + 1) : fmt::format("{}级后解锁", level));
-    tab.Get<Label>("off/label").SetColor(open ? Color{} : Color::Rgb(0xff6860));
+    tab.Get<Label>("off/label").SetColor(open ? Color{} : Color::Rgb(0xffa090));
   }
 }
 

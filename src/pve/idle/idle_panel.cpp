@@ -89,10 +89,15 @@ void HangUpFunction::EffectShow(const Outcome<IdleHaul>& haul) {
 void HangUpFunction::InvokeEffect(const IdleHaul& haul) const {
   EffectParent.Clear();
   EnableKeys(true);
-  GenClass.RewardIShow(haul.granted);
+  GenClass.RewardIShow(haul.granted, {.onClose = [this, found = haul.fugitives > 0] {
+                         if (found) OfferChase();
+                       }});
+}
+
+void HangUpFunction::OfferChase() const {
   // A player who has gone on to a fight in the meantime is not called away from it.
   const WindowCode current = GenClass.AllGain.JionName;
-  if (haul.fugitives > 0 && current != WindowCode::Formation && current != WindowCode::Battle)
+  if (current != WindowCode::Formation && current != WindowCode::Battle)
     GenClass.STipsIShow({.text = "发现追捕逃犯是否立即前往", .onOk = Opens(WindowCode::Chase)});
 }
 

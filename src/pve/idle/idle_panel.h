@@ -22,6 +22,7 @@ class HangUpFunction : public AdventureAnnex {
   /// Lets the rewards rain down, and then lists them.
   void EffectShow(const Outcome<IdleHaul>& haul);
   void InvokeEffect(const IdleHaul& haul) const;
+  void OfferChase() const;
   void EnableKeys(bool enabled) const;
 
   Button& claim_ = view.Get<Button>("claim");
