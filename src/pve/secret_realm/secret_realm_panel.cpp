@@ -20,6 +20,8 @@ constexpr std::array<EntryMenu::Entry, 9> kModes{{
 }  // namespace
 
 SecretTerritoryFunction::SecretTerritoryFunction(Site site)
-    : EntryMenu(site, OverlayCode::SecretRealm, kModes) {}
+    : EntryMenu(site, OverlayCode::SecretRealm, kModes) {
+  view.Bind("close", Closes(OverlayCode::SecretRealm));
+}
 
 }  // namespace veyloran::pve
