@@ -1,5 +1,5 @@
 #include "economy/common/advert_debt.h"
-#include "economy/common/ware.h"
+#include "hub/ware.h"
 #include "support/test_player.h"
 
 namespace veyloran::economy {

@@ -67,9 +67,9 @@ TEST(Summon, PointsBuyAFrameOnlyOnce) {
   ASSERT_TRUE(ReceiveShopPurchase(player, 7, 1));
   EXPECT_TRUE(player.IsHaveFrame(24));
   EXPECT_TRUE(player.IsSaved());
-  EXPECT_EQ(MostPointsPurchases(player, 7), 0);
+  EXPECT_EQ(MostPurchases(player, PointsWare(player.data, 7)), 0);
   EXPECT_FALSE(ReceiveShopPurchase(player, 7, 1));
-  EXPECT_EQ(MostPointsPurchases(player, 2), 50);
+  EXPECT_EQ(MostPurchases(player, PointsWare(player.data, 2)), 50);
   EXPECT_EQ(ReceiveShopPurchase(player, 2, 51).refusal(), "钱币不足");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The eight-day event's discount shop and token exchange. Their stock lasts for a run of the event.
-#include "economy/common/ware.h"
+#include "hub/ware.h"
 
 namespace veyloran::economy {
 

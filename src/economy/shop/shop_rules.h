@@ -1,7 +1,7 @@
 #pragma once
 
 // The seven shops. A shop is its number in the tab order, a good its position in the shop.
-#include "economy/common/ware.h"
+#include "hub/ware.h"
 
 namespace veyloran::economy {
 

@@ -32,10 +32,7 @@ void PointsShop::Redraw() const {
 }
 
 void PointsShop::PurchaseInterShow2(int good) {
-  GenClass.NumInterShow({.item = PType[good].id,
-                         .max = MostPointsPurchases(GenClass, good),
-                         .unitPrice = Prop{props::kSummonPoints, PType[good].price},
-                         .onOk = [this, good](int count) { SendShopPurchase(good, count); }});
+  AskHowMany(GenClass, PointsWare(data, good), [this, good](int count) { SendShopPurchase(good, count); });
 }
 
 void PointsShop::SendShopPurchase(int good, int count) {

@@ -1,7 +1,5 @@
 #include "growth/summon/summon_rules.h"
 
-#include <algorithm>
-
 namespace veyloran::growth {
 namespace {
 
@@ -54,19 +52,19 @@ Outcome<PropList> ReceiveCallCard(Player& player, SummonKind kind, int count) {
   return drawn;
 }
 
-int MostPointsPurchases(const Player& player, int good) {
-  const std::int64_t affordable = player.ReadPropNum(props::kSummonPoints) / PType.at(good).price;
-  return static_cast<int>(std::min<std::int64_t>(player.data.CallPNum.at(good), affordable));
+Ware PointsWare(const MainDataSave& data, int good) {
+  return {.good = {PType.at(good).id, 1},
+          .price = {props::kSummonPoints, PType[good].price},
+          .left = data.CallPNum.at(good),
+          .type = GrantType::WithGear,
+          .multiplied = true};
 }
 
 Outcome<PropList> ReceiveShopPurchase(Player& player, int good, int count) {
-  if (count <= 0 || count > player.data.CallPNum.at(good)) return Refusal{"请选择数量"};
-  const PropList price{{props::kSummonPoints, PType[good].price * count}};
-  if (!player.Has(price)) return Refusal{"钱币不足"};
-  const PropList goods{{PType[good].id, count}};
-  if (const auto room = player.EQMaxTipe(goods); !room) return room.failure();
-
-  PropList granted = player.SaveAllXmlG(goods, -price, GrantType::WithGear);
+  const Ware ware = PointsWare(player.data, good);
+  if (const auto room = player.EQMaxTipe(PropList{ware.good} * count); !room) return room.failure();
+  auto granted = BuyWare(player, ware, count);
+  if (!granted) return granted;
   player.data.CallPNum[good] -= count;
   player.XMLFun.UpateM4({Main4::CallNum});
   return granted;

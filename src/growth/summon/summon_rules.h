@@ -2,7 +2,7 @@
 
 // The summoning altar: cards turn into heroes, fragments and growth items, and earn points for its shop.
 
-#include "hub/rules/player.h"
+#include "hub/ware.h"
 
 namespace veyloran::growth {
 
@@ -45,8 +45,8 @@ inline constexpr std::array<PointsGood, 12> PType{{{{3, 4, 0}, 100},
                                                    {props::BadgeItem(1), 300},
                                                    {props::BadgeItem(10), 300}}};
 
-/// As many as are in stock and the player has points for.
-int MostPointsPurchases(const Player& player, int good);
+/// A good as it is on sale now.
+Ware PointsWare(const MainDataSave& data, int good);
 /// Buys `count` of a good. Gives what was granted.
 Outcome<PropList> ReceiveShopPurchase(Player& player, int good, int count);
 

@@ -6,10 +6,8 @@
 #include "hub/rules/player.h"
 
 namespace veyloran {
-class GeneralClass;
-}
 
-namespace veyloran::economy {
+class GeneralClass;
 
 /// A good on sale.
 struct Ware {
@@ -28,4 +26,4 @@ Outcome<PropList> BuyWare(Player& player, const Ware& ware, int count);
 /// Opens the quantity dialog for a ware; `chosen` gets the count that the player confirms.
 void AskHowMany(GeneralClass& hub, const Ware& ware, std::function<void(int count)> chosen);
 
-}  // namespace veyloran::economy
+}  // namespace veyloran

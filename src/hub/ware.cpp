@@ -1,10 +1,10 @@
-#include "economy/common/ware.h"
+#include "hub/ware.h"
 
 #include <algorithm>
 
 #include "hub/general_class.h"
 
-namespace veyloran::economy {
+namespace veyloran {
 
 int MostPurchases(const Player& player, const Ware& ware) {
   const std::int64_t affordable = player.ReadPropNum(ware.price.id) / ware.price.count;
@@ -28,4 +28,4 @@ void AskHowMany(GeneralClass& hub, const Ware& ware, std::function<void(int)> ch
                     .onOk = std::move(chosen)});
 }
 
-}  // namespace veyloran::economy
+}  // namespace veyloran
