@@ -38,6 +38,28 @@ TEST(Artifacts, TheFifthGradeGivesTheBonusAndOpensALockedSlot) {
   EXPECT_TRUE(player.IsSaved());
 }
 
+TEST(Artifacts, EachQualityEndsAtItsThreshold) {
+  const std::pair<int, int> cases[]{{39, 0}, {40, 1}, {69, 1}, {70, 2}, {89, 2},
+                                    {90, 3}, {94, 3}, {95, 4}, {99, 5}};
+  for (const auto& [roll, quality] : cases) {
+    ScriptedRandom dice({11, roll});
+    EXPECT_EQ(EnRan(dice), (Enchantment{quality, SpeedPercent})) << roll;
+  }
+}
+
+TEST(Artifacts, TooLittleGoldRefusesEveryStepAndChangesNothing) {
+  TestPlayer player;
+  player.Give("1_9*100%1_10*50");
+  player.data.ArtifactEnchanting[0][0] = Enchantment{0, Dodge};
+  ReceiveArtifactLock(player, 0, 0);
+  player.data.AllPropN[props::kGold] = 19999;
+  const MainDataSave before = player.data;
+  EXPECT_EQ(ReceiveArtifactUpGrade(player, 0).refusal(), "金币不足");
+  EXPECT_EQ(ReceiveArtifactEnchanting(player, 0).refusal(), "金币不足");
+  EXPECT_EQ(ReceiveArtifactGemstone(player, 0, 0).refusal(), "金币不足");
+  EXPECT_TRUE(player.data == before);
+}
+
 TEST(Artifacts, LocksKeepTheirSlotsAndRaiseThePrice) {
   TestPlayer player;
   const Enchantment kept{5, HpPercent};

@@ -8,10 +8,13 @@ namespace {
 TEST(Spirit, GradesRaiseTheHeroesOwnedThenAndSaveThePower) {
   TestPlayer player;
   player.data.CeleStialGrade = 436;
-  player.Give("1_6*999999%0_1*99999999");
+  player.Give("1_6*999999");
+  EXPECT_EQ(ReceiveCeleStialUpGrade(player).refusal(), "金币不足");
+  player.Give("0_1*99999999");
   const MainDataSave before = player.data;
   for (int grade = 436; grade < 450; ++grade) ASSERT_TRUE(ReceiveCeleStialUpGrade(player));
   EXPECT_EQ(ReceiveCeleStialUpGrade(player).refusal(), "天灵已满级, 后续敬请期待");
+  EXPECT_EQ(player.data.NowAchNum[0], 14);
   EXPECT_TRUE(player.IsSaved());
   EXPECT_EQ(before.Count(props::kSpiritOrb) - player.ReadPropNum(props::kSpiritOrb), 7 * (8820 + 9080));
   EXPECT_EQ(before.Count(props::kGold) - player.ReadPropNum(props::kGold), 7 * (437000 + 450000));

@@ -50,7 +50,7 @@ std::string GradeText(int artifact, int grade) {
 }  // namespace
 
 void ArtifactPage::Show(int artifact) {
-  if (std::exchange(artifact_, artifact) != artifact) Reset();
+  artifact_ = artifact;
   Draw();
 }
 

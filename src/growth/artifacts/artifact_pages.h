@@ -12,18 +12,13 @@ class ArtifactPage : public Screen {
 
   /// Draws the page for an artifact, from the record.
   void Show(int artifact);
-  /// The next `Show` starts afresh, as for another artifact.
-  void Forget() { artifact_ = kNone; }
 
  protected:
   virtual void Draw() = 0;
-  /// Before another artifact is drawn.
-  virtual void Reset() {}
   /// Shows the tip of a refused step, or else reports the improvement.
   bool Settle(const Outcome<>& step) const;
 
-  static constexpr int kNone = -1;
-  int artifact_ = kNone;
+  int artifact_ = 0;
 
  private:
   Action improved_;
@@ -59,10 +54,10 @@ class ArtifactEnchantPage : public ArtifactPage {
 class ArtifactGemPage : public ArtifactPage {
  public:
   ArtifactGemPage(Site site, Action improved);
+  void SelectFirstGem() { GemstoneNum = 0; }
 
  private:
   void Draw() override;
-  void Reset() override { GemstoneNum = 0; }
   void GemstoneShow(int gem) const;
 
   Node& gems_ = view.Get("gems");

@@ -32,13 +32,14 @@ ArtifactFunction::ArtifactFunction(Site site) : Panel(site) {
 void ArtifactFunction::CloseState() {
   tabs_.Select(kGradeTab);
   ReceiveArtifactNum = 0;
-  gemPage_.Forget();
+  gemPage_.SelectFirstGem();
   chooser_.SetActive(false);
   view.Get("effects").Clear();
 }
 
 void ArtifactFunction::ArtifactSwitch(int artifact) {
   if (std::exchange(ReceiveArtifactNum, artifact) == artifact) return;
+  gemPage_.SelectFirstGem();
   view.Get("picture").Play("common#pop");
   Aggregate();
 }

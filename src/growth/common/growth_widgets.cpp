@@ -25,6 +25,11 @@ std::string NamedGainText(AttributeAmount gain) {
   return std::string(LocalData::AllAttri[gain.type]) + GainText(gain);
 }
 
+void PadWithVacantCells(Node& grid, int columns, int leastRows) {
+  while (grid.childCount() < columns * leastRows || grid.childCount() % columns != 0)
+    grid.AddItem("vacant-cell");
+}
+
 void Celebrate(GeneralClass& hub, Node& holder) {
   holder.Instantiate("growth/flare");
   hub.PlaySound("level-up");

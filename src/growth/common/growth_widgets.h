@@ -28,6 +28,9 @@ std::string GainText(AttributeAmount gain);
 /// As in "暴击率+0.15%".
 std::string NamedGainText(AttributeAmount gain);
 
+/// Adds copies of the template "vacant-cell" until a grid has whole rows, and at least `leastRows`.
+void PadWithVacantCells(Node& grid, int columns, int leastRows);
+
 /// The light and sound of a success.
 void Celebrate(GeneralClass& hub, Node& holder);
 

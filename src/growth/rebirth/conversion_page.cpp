@@ -33,7 +33,7 @@ void ConversionPage::Place(std::optional<Prop> fragments) {
 void ConversionPage::ClickArtificeKey() {
   if (!placed_) return GenClass.TipsFS("请先选择炼化碎片");
   GenClass.STipsIShow(
-      {.text = fmt::format("是否将{}个{}碎片炼化为{}魂魄?", placed_->count,
+      {.text = fmt::format("是否将{}个{}碎片\n炼化为{}魂魄?", placed_->count,
                            LocalData::HeroName(placed_->id.AsHero()), placed_->count * kSoulsPerFragment),
        .onOk = [this] { DetermineArtifice(); }});
 }

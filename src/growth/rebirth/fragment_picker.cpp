@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "growth/common/growth_widgets.h"
 #include "growth/rebirth/rebirth_rules.h"
 
 namespace veyloran::growth {
+namespace {
+
+// The cells in view.
+constexpr int kColumns = 4;
+constexpr int kRows = 4;
+
+}  // namespace
 
 FragmentPicker::FragmentPicker(Site site, std::function<void(const Prop&)> chosen)
     : Popup(site), chosen_(std::move(chosen)) {
@@ -25,6 +33,7 @@ void FragmentPicker::No2PageRoleShow() {
     icon.Show(fragments).OnClick(
         [this, position = ArtificeRoleParent.childCount() - 1] { ClickRoleArtificeData(position); });
   });
+  PadWithVacantCells(ArtificeRoleParent, kColumns, kRows);
   ArtificeRoleParent.ScrollToStart();
   view.Get("picked").SetActive(!held_.empty());
   view.Get("none").SetActive(held_.empty());

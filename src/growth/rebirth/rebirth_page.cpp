@@ -2,6 +2,7 @@
 
 #include "growth/common/growth_widgets.h"
 #include "growth/rebirth/rebirth_rules.h"
+#include "heroes/quality_text.h"
 
 namespace veyloran::growth {
 namespace {
@@ -16,7 +17,7 @@ void DrawRefundRow(Node& row, const Prop& refund) {
   }
   const CatalogueEntry entry = LocalData::PropInfor(refund.id);
   name.SetText(entry.name);
-  if (refund.id.Class() == PropClass::Material) ColorChange2(name, entry.quality);
+  if (refund.id.Class() == PropClass::Material) heroes::WriteInQuality(name, entry.name, entry.quality);
 }
 
 }  // namespace
@@ -74,6 +75,12 @@ void RebirthPage::ClickRebron() {
   auto& rows = RebronDInterface.Get<ScrollView>("rows");
   rows.Fill(RebirthRefund(data, *placed_), DrawRefundRow);
   rows.ScrollToStart();
+  const CharacterData& record = data.Hero(*placed_);
+  RebronDInterface.Get<Model>("figure").RolePShow(*placed_, record);
+  RebronDInterface.Write("level/value", record.Grade);
+  RebronDInterface.Write("star/value", record.RoleStar);
+  RebronDInterface.Write("talent/value", record.Talent);
+  RebronDInterface.Write("awakening/value", record.AwakeningCount());
   RebronDInterface.SetActive(true);
 }
 

@@ -18,12 +18,14 @@ constexpr std::array<SpiritLook, kSpiritCount> kSpirits{{{"焚炎天灵", Color:
 }  // namespace
 
 CeleStialSpiritFunction::CeleStialSpiritFunction(Site site) : Panel(site) {
-  tabs_.SetPages(view.Get("pages")).OnSelect([this](int) { spiritList_.SetActive(false); });
+  tabs_.SetPages(view.Get("pages"));
   for (int spirit = 0; spirit < kSpiritCount; ++spirit) {
-    auto& key = spiritList_.AddItem<Button>().OnClick([this, spirit] { SwitchCSData(spirit); });
+    auto& key =
+        spiritList_.Get("spirits").AddItem<Button>().OnClick([this, spirit] { SwitchCSData(spirit); });
     key.SetText(kSpirits[spirit].name).Get<Image>("icon").SetPicture(fmt::format("spirits/{}", spirit));
   }
-  view.Bind("choose", [this] { spiritList_.SetActive(!spiritList_.active()); });
+  view.Bind("choose", [this] { spiritList_.SetActive(true); });
+  for (const char* key : {"shade", "fold"}) spiritList_.Bind(key, Hides(spiritList_));
   view.OnFrame([this](float seconds) { skillPage_.AutomaticUpGradeShow(seconds); });
   // Gold can be bought without leaving the window.
   GenClass.AllGain.overlayClosed.Connect([this](OverlayCode) {

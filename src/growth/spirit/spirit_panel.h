@@ -19,7 +19,7 @@ class CeleStialSpiritFunction : public Panel {
   void Trained(bool raised) const;
 
   KeyParent& tabs_ = view.Get<KeyParent>("tabs");
-  Node& spiritList_ = view.Get("spirits");
+  Node& spiritList_ = view.Get("spirit-list");
   SpiritGradePage gradePage_{Part("grade-page"), [this] { Trained(true); }};
   SpiritSkillPage skillPage_{Part("skill-page"), Part("occult"), [this](bool raised) { Trained(raised); }};
 };

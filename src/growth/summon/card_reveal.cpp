@@ -1,5 +1,7 @@
 #include "growth/summon/card_reveal.h"
 
+#include "heroes/quality_text.h"
+
 namespace veyloran::growth {
 namespace {
 
@@ -28,7 +30,7 @@ Vec2 PlaceOf(int card, int count) {
 void CardReveal::CardShow(const PropList& drawn, SummonKind kind) {
   Close();
   const bool legend = kind == SummonKind::Legend;
-  ColorChange2(view.Get<Label>("kind").SetText(legend ? "传说十连" : "史诗十连"), legend ? 4 : 3);
+  heroes::WriteInQuality(view.Get<Label>("kind"), legend ? "传说十连" : "史诗十连", legend ? 4 : 3);
   view.Get("circle").SetTint(Color::Rgb(legend ? 0xffb050 : 0xc890ff));
   Open();
   view.Start(Reveal(drawn, kind));

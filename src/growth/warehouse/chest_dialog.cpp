@@ -3,6 +3,12 @@
 #include "growth/warehouse/warehouse_rules.h"
 
 namespace veyloran::growth {
+namespace {
+
+/// So few choices are drawn large, to fill the dialog.
+constexpr size_t kMostShowcased = 6;
+
+}  // namespace
 
 ChestDialog::ChestDialog(Site site) : Popup(site) {
   view.Bind("ok", [this] { TreasureDetermine(); });
@@ -14,21 +20,22 @@ void ChestDialog::TPropShow(PropId chest, std::function<void(PropId)> chosen) {
   marked_.reset();
   view.Write("title", LocalData::PropInfor(chest).name);
   GoodsImageP.Clear();
-  for (const PropId choice : ChestChoices(chest)) AddChoice(choice);
+  const std::vector<PropId> choices = ChestChoices(chest);
+  for (const PropId choice : choices) AddChoice(choice, choices.size() <= kMostShowcased);
   GoodsImageP.ScrollToStart();
   Open();
 }
 
-void ChestDialog::AddChoice(PropId choice) {
+void ChestDialog::AddChoice(PropId choice, bool large) {
   const int position = GoodsImageP.childCount();
   const bool isCard = !choice.InCatalogue();
-  auto& entry = GoodsImageP.AddItem<Button>(isCard ? "card" : "icon");
+  auto& entry = GoodsImageP.AddItem<Button>(large ? "showcase" : isCard ? "card" : "icon");
   entry.OnClick([this, choice, position] {
     marked_ = choice;
     MarkSelected(GoodsImageP, position);
   });
   if (!isCard) {
-    entry.Get<PropIcon>("item").Show(choice);
+    entry.Get<PropIcon>("item").Show(choice).SetActive(true);
     return entry.Write("name", LocalData::PropInfor(choice).name);
   }
   const HeroLook look = choice.AsSkin();

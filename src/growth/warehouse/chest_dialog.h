@@ -12,7 +12,7 @@ class ChestDialog : public Popup {
   void TPropShow(PropId chest, std::function<void(PropId choice)> chosen);
 
  private:
-  void AddChoice(PropId choice);
+  void AddChoice(PropId choice, bool large);
   void TreasureDetermine() const;
 
   ScrollView& GoodsImageP = view.Get<ScrollView>("choices");

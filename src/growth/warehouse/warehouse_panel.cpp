@@ -1,8 +1,16 @@
 #include "growth/warehouse/warehouse_panel.h"
 
+#include "growth/common/growth_widgets.h"
 #include "growth/warehouse/warehouse_rules.h"
 
 namespace veyloran::growth {
+namespace {
+
+// The cells in view.
+constexpr int kColumns = 5;
+constexpr int kRows = 5;
+
+}  // namespace
 
 BackpackFunction::BackpackFunction(Site site) : Panel(site) {
   Switch.OnSelect([this](int page) { SwitchOnClick(page); });
@@ -27,6 +35,7 @@ void BackpackFunction::HideShow() {
   Page.Fill<PropIcon>(goods, [this](PropIcon& icon, const Prop& held) {
     icon.Show(held).OnClick([this, cell = Page.childCount() - 1, held] { ClickPropData(cell, held.id); });
   });
+  PadWithVacantCells(Page, kColumns, kRows);
   view.Get("empty").SetActive(goods.empty());
   view.Get("invitation").SetActive(true);
   GoodsTypeContent.SetActive(false);
