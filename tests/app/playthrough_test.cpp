@@ -257,8 +257,8 @@ class Newcomer {
 
   void AwaitIdleHaul() {
     Do("wait-for 获得奖励");
-    if (game_.Shows("发现追捕逃犯")) Do("click 取消");
     Do("back");
+    if (game_.Shows("发现追捕逃犯")) Do("click 取消");
   }
 
   /// The back key always leads home, and soon.
