@@ -11,8 +11,6 @@
 namespace veyloran {
 namespace {
 
-constexpr int kPanelPackages = 5;
-
 Path UserFolder(const char* variable, const char* underHome) {
   const char* set = std::getenv(variable);
   const char* home = std::getenv("HOME");
@@ -63,7 +61,7 @@ Game::Game(Options options, FolderLock lock, std::unique_ptr<server::StandIn> st
            Device& device)
     : lock_(std::move(lock)),
       standIn_(std::move(standIn)),
-      packageFolder_(options.packageFolder.empty() ? options.dataFolder / "SaveXml3" : options.packageFolder),
+      packageFolder_(options.packageFolder.empty() ? login::ABLoad::Folder(options.dataFolder) : options.packageFolder),
       platform_(std::move(options.settings), options.dataFolder, clock, device, options.seed) {
   platform_.scenes.SetSource({.prepare =
                                   [this](SceneId id) {
@@ -88,10 +86,7 @@ void Game::Frame(double seconds) {
 void Game::OpenPackages() {
   if (std::exchange(packagesOpened_, true)) return;
   std::vector<Path> packages;
-  for (int i = 0; i < kPanelPackages; ++i) packages.push_back(packageFolder_ / fmt::format("cj{}", i));
-  for (const HeroId hero : kAllHeroes) packages.push_back(packageFolder_ / ("ro" + hero.ToString()));
-  for (int boss = 0; boss < kBossCount; ++boss)
-    packages.push_back(packageFolder_ / ("ro" + HeroId{kBossGroup, boss}.ToString()));
+  for (const std::string& name : login::ABLoad::PackageNames()) packages.push_back(packageFolder_ / name);
   platform_.assets.MountInBackground(platform_.jobs, packages);
 }
 

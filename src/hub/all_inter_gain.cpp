@@ -1,6 +1,8 @@
 #include "hub/all_inter_gain.h"
 
 #include "hub/panel.h"
+#include "platform/base/log.h"
+#include "platform/scene/layout_attribute.h"
 #include "platform/ui/layouts.h"
 
 namespace veyloran {
@@ -72,6 +74,18 @@ constexpr std::array<std::pair<WindowCode, WindowCode>, 6> kReturnsWithoutTitle{
      {WindowCode::Battle, WindowCode::Guild},
      {WindowCode::Battle, WindowCode::Adventure}}};
 
+/// Whether the packages hold the layout and all that it includes.
+bool IsAvailable(Layouts& layouts, std::string_view layout) {
+  if (!layouts.Has(layout)) return false;
+  try {
+    layouts.Load(layout);
+    return true;
+  } catch (const LayoutError& fault) {
+    LogError("{}", fault.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 AllInterGain::AllInterGain(GeneralClass& hub, Node& scene)
@@ -99,7 +113,7 @@ Panel* AllInterGain::Build(OverlayCode code) {
 
 Panel* AllInterGain::Build(Entry& entry, Node& layer, const std::string& name) {
   if (entry.panel != nullptr) return entry.panel;
-  if (!layer.stage().layouts().Has(entry.layout)) {
+  if (!IsAvailable(layer.stage().layouts(), entry.layout)) {
     hub_.TipsFS("资源加载中请稍等...");
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include "hub/panel.h"
 #include "platform/ui/pointer.h"
 #include "support/test_game.h"
+#include "support/test_stage.h"
 
 namespace veyloran {
 namespace {
@@ -56,9 +57,16 @@ TEST_F(HubScreens, TheBackStackRestoresBarsAndOpensBeforeItCloses) {
       " start A1 A1<A0; close A1 A1<A1; start B0 B0<A1; start A1 A1<B0; close B0 A1<B0; close A1 A0<A1;");
 }
 
-TEST_F(HubScreens, APanelWhosePackageIsMissingIsRefused) {
+TEST_F(HubScreens, APanelWhoseLayoutIsMissingOrLacksAPieceIsRefused) {
   hub().AllGain.Add<Witness>(WindowCode::Shop, "not/downloaded");
-  EXPECT_TRUE(Play("click 商店\n expect-tip 资源加载中请稍等...\n expect-window A0"));
+  EXPECT_TRUE(Play("click 商店\n expect-tip 资源加载中请稍等...\n expect-window A0\n wait 5"));
+
+  const Path package = options().dataFolder / "extra";
+  WritePackage(package, {{"layouts/partial.xml", R"(<node><include layout="not/downloaded"/></node>)"}});
+  ASSERT_TRUE(game().platform().assets.Mount(package));
+  hub().AllGain.Add<Witness>(WindowCode::Shop, "partial");
+  EXPECT_FALSE(hub().AllGain.JionWindow(WindowCode::Shop));
+  EXPECT_EQ(hub().AllGain.JionName, WindowCode::Home);
 }
 
 TEST_F(HubScreens, TheQuantityDialogChecksItsChoiceAndThePrice) {

@@ -4,8 +4,10 @@
 #include "login/other_apps.h"
 #include "platform/base/text.h"
 #include "platform/ui/widgets.h"
+#include "support/running_stand_in.h"
 #include "support/scripted_server.h"
 #include "support/test_game.h"
+#include "support/test_stage.h"
 
 namespace veyloran::login {
 namespace {
@@ -97,9 +99,41 @@ TEST(LoginScene, ADamagedSlotKeepsThePlayerInTheLoginScene) {
 TEST(LoginScene, ADamagedPackageIsLeftOut) {
   TestGame game(drive::Driver::Options{});
   ASSERT_TRUE(game.Play("login"));
-  for (const char* package : {"ro0_0", "cj3"})
-    std::filesystem::resize_file(DataOf(game) / "SaveXml3" / package, 100);
-  EXPECT_TRUE(game.Play("enter\n wait 1\n expect-window A0"));
+  std::filesystem::resize_file(DataOf(game) / "SaveXml3/ro0_0", 100);
+  // Its checksums are right, but a layout in it is not.
+  WritePackage(DataOf(game) / "SaveXml3/cj3",
+               {{"layouts/pve/secret-realm.xml", "<node><shade/></node>"}, {"layouts/pve/menu.xml", "<cut"}});
+  EXPECT_TRUE(game.Play("enter\n wait 1\n click 秘境\n expect-tip 资源加载中请稍等...\n expect-window A0"));
+}
+
+TEST(LoginScene, TheCommandsWithoutAKeyReachTheBackendAndTheirScreens) {
+  RunningStandIn backend;
+  ASSERT_EQ(backend.Call("CreateUser", "1=account1=password1=13800138000"), "1");
+  TestStage screen;
+  Node& view = screen.stage.root().Instantiate("login/scene");
+  auto& tips = view.Get<ActiveFalse>("TipsInfor");
+  LoginLink link(screen.platform.jobs, backend.settings, {[](Seconds) {}, [] {}});
+
+  RememberedAccounts accounts(screen.folder.path(), *GeneralClass2::WithKey("0123456789abcdef"));
+  AccountForm form(view.Get("AccFunction"), tips, link, accounts);
+  for (const char* tip : {"身份证绑定成功", "已经绑定身份证"}) {
+    form.SendLogin3("account1=password1=990101199003151237");
+    screen.platform.jobs.Finish();
+    EXPECT_EQ(tips.tip(), tip);
+  }
+
+  SlotFile file(screen.folder.path());
+  SlotList slots(file);
+  SlotPanel panel(view.Get("SlotPanel"), view.Get<Label>("ServerNow"), tips, link, slots);
+  const Node& cards = view.Get("SlotPanel/slots");
+  panel.SendServer(0);
+  screen.platform.jobs.Finish();
+  ASSERT_EQ(cards.childCount(), 10);
+  EXPECT_EQ(cards.Child(0).Get<Label>("label").text(), "9区服务器");
+  slots.ApplyLogin({.ownSlots = {4}});
+  panel.ServerShow0();
+  ASSERT_EQ(cards.childCount(), 1);
+  EXPECT_EQ(cards.Child(0).Get<Label>("label").text(), "5区服务器");
 }
 
 TEST(LoginScene, ACurrentVersionReplyLogsInByItselfAndItsNoticeCanBeRead) {

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "record/hero_id.h"
 
 namespace veyloran::login {
 namespace {
@@ -13,7 +14,7 @@ constexpr std::string_view kSizeFile = "BB1.text";
 constexpr std::uint64_t kMaxTextBytes = 4096;
 constexpr std::uint64_t kKilobyte = 1024;
 /// Packages of each figure group: two of heroes, one of bosses.
-constexpr std::array RoleN = {26, 6, 7};
+constexpr std::array RoleN = {RoleNum[0], RoleNum[1], kBossCount};
 constexpr int kPanelPackages = 5;
 
 struct Version {
@@ -48,7 +49,7 @@ size_t CountFinishedFiles(const Path& folder) {
 }  // namespace
 
 ABLoad::ABLoad(Jobs& jobs, const Settings& settings, const Path& dataFolder, Listener listener)
-    : client_(jobs, settings), listener_(std::move(listener)), SPath2(dataFolder / "SaveXml3") {}
+    : client_(jobs, settings), listener_(std::move(listener)), SPath2(Folder(dataFolder)) {}
 
 std::vector<std::string> ABLoad::PackageNames() {
   std::vector<std::string> names;

@@ -37,6 +37,8 @@ class ABLoad {
   /// Where a new edition is to be had: line 2 of the stored size file.
   std::optional<std::string> AllNumF2() const;
 
+  /// Where the downloads are kept.
+  static Path Folder(const Path& dataFolder) { return dataFolder / "SaveXml3"; }
   /// The packages in the order they are fetched.
   static std::vector<std::string> PackageNames();
 

@@ -90,11 +90,12 @@ class Assets::Package {
       if (!file.ends_with(".xml") && !file.ends_with(".txt")) continue;
       auto text = Read(file);
       if (!text) return text.failure();
-      if (file != kPictureIndex) {
-        texts_[file] = std::move(*text);
-      } else if (const auto read = ReadPictures(*text); !read) {
-        return read;
+      if (file == kPictureIndex) {
+        if (const auto read = ReadPictures(*text); !read) return read;
+        continue;
       }
+      if (file.ends_with(".xml") && !ParseXml(*text, file)) return Damaged(file);
+      texts_[file] = std::move(*text);
     }
     return {};
   }

@@ -94,6 +94,7 @@ const Blueprint& Layouts::Load(std::string_view id) {
   }
   const std::string file = FileOf(id);
   const XmlElement& root = Document(file, id);
+  includeDepth_ = 0;  // an earlier layout may have failed inside an include
   return blueprints_[std::string(id)] = Compile(root, file, ParametersOf(root));
 }
 
@@ -150,10 +151,8 @@ Blueprint Layouts::Include(const std::string& layout, std::vector<LayoutAttribut
     if (parameter != arguments.end()) parameter->second = attribute.text();
     return parameter != arguments.end();
   });
-  if (++includeDepth_ > kDeepestInclude) {
-    includeDepth_ = 0;
+  if (++includeDepth_ > kDeepestInclude)
     throw LayoutError(fmt::format("{}: {} includes itself", where, layout));
-  }
   Blueprint blueprint = Compile(root, file, arguments);
   --includeDepth_;
   return blueprint;
