@@ -53,6 +53,19 @@ TEST_F(Widgets, AKeyClicksInBindingOrderUnlessItIsOffCoveredOrLeft) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(Widgets, QuickPressesSquashAKeyStepByStepAndItComesBack) {
+  struct Key : Button {
+    using Button::Button;
+    using Button::squash_;
+  };
+  auto& key = stage.root().Add<Key>();
+  key.SetSize({100, 100});
+  for (int press = 0; press < 3; ++press) Tap({});
+  EXPECT_FLOAT_EQ(key.squash_, 0.729F);
+  Wait(0.3);
+  EXPECT_EQ(key.squash_, 1);
+}
+
 TEST_F(Widgets, PolygonsFollowMirroring) {
   Count(Show(R"(<node><button name="key" size="200" scale="-1 1" polygon="0 0 100 0 100 100"/></node>)"),
         "key");

@@ -65,15 +65,17 @@ bool Button::Catches(Vec2 point) const {
 
 void Button::Pressed(Vec2 /*point*/) {
   held_ = true;
-  if (squashTime_ > 0) squash_ = kSquashed;
+  if (squashTime_ > 0) squash_ *= kSquashed;
   down_();
 }
 
 void Button::Released(bool clicked) {
   held_ = false;
   if (squash_ != 1) {
+    // Each press takes back its own step, so quick presses squash more deeply.
     After(clicked ? squashTime_ : 0, [this] {
-      if (!held_) squash_ = 1;
+      squash_ /= kSquashed;
+      if (squash_ > (1 + kSquashed) / 2) squash_ = 1;
     });
   }
   up_();
