@@ -23,6 +23,11 @@ constexpr std::array<ModeTexts, 3> kModeTexts = {{
     {"修改密码", "修改", "输入修改密码"},
 }};
 
+// The list of remembered accounts hangs from the account input, and is as long as its entries need.
+constexpr size_t kRememberedInView = 3;
+constexpr float kRememberedPitch = 40.5F;
+constexpr float kRememberedMargin = 22;
+
 }  // namespace
 
 AccountForm::AccountForm(Node& view, ActiveFalse& tips, LoginLink& link, RememberedAccounts& accounts)
@@ -118,6 +123,9 @@ void AccountForm::AllAccShowCondition() {
       FillRemembered();
     });
   }
+  const float rows = static_cast<float>(std::min(remembered.size(), kRememberedInView));
+  const float height = rows * kRememberedPitch + kRememberedMargin;
+  list.SetPosition(list.position() + Vec2{0, (list.size().y - height) / 2}).SetSize({list.size().x, height});
 }
 
 }  // namespace veyloran::login

@@ -142,12 +142,13 @@ void RewardInter::NumShow(const ShownProps& props, RewardRequest request) {
   constexpr Vec2 kPadding{20, 20};
   constexpr Vec2 kSheetMargin{80, 168};
   constexpr int kFewestColumns = 3;
+  constexpr float kMostRowsInView = 3.4F;  // the cut row shows that more follow
   const int count = static_cast<int>(props.entries.size());
   const int columns = std::max(1, std::min(request.iconsPerRow, count));
   const int rows = std::max(1, VerNum(count, columns));
   const bool scrolls = rows >= kScrollingRows;
   const Vec2 room =
-      kPitch * Vec2{std::max(columns, kFewestColumns), scrolls ? kScrollingRows - 0.2F : rows} + kPadding;
+      kPitch * Vec2{std::max(columns, kFewestColumns), std::min<float>(rows, kMostRowsInView)} + kPadding;
   view.Write("title", request.title);
   view.Get("sheet").SetSize(room + kSheetMargin).SetPosition({0, -10});
   auto& icons = view.Get<ScrollView>("icons");

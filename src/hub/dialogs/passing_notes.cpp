@@ -7,7 +7,7 @@ void PropInforInter::NumShow(PropId id, Node& icon) {
   if (!id.InCatalogue()) return;
   const CatalogueEntry entry = LocalData::PropInfor(id);
   view.Get<PropIcon>("item").Show(id);
-  ColorChange2(view.Get<Label>("name").SetText(entry.name), entry.quality);
+  view.Write("name", entry.name);
   view.Write("held", id.InBag() ? std::to_string(GenClass.ReadPropNum(id)) : "?");
   view.Write("use", "用途: " + entry.use);
   view.Write("source", "获得途径: " + entry.source);
