@@ -61,7 +61,8 @@ Game::Game(Options options, FolderLock lock, std::unique_ptr<server::StandIn> st
            Device& device)
     : lock_(std::move(lock)),
       standIn_(std::move(standIn)),
-      packageFolder_(options.packageFolder.empty() ? login::ABLoad::Folder(options.dataFolder) : options.packageFolder),
+      packageFolder_(options.packageFolder.empty() ? login::ABLoad::Folder(options.dataFolder)
+                                                   : options.packageFolder),
       platform_(std::move(options.settings), options.dataFolder, clock, device, options.seed) {
   platform_.scenes.SetSource({.prepare =
                                   [this](SceneId id) {
