@@ -2,6 +2,8 @@
 // been played. The player looks at the record to decide what to press, and never changes it.
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "battle/formation/formation_rules.h"
 #include "heroes/talents/talent_rules.h"
@@ -18,13 +20,13 @@ namespace veyloran {
 namespace {
 
 constexpr int kLastGate = 35;  ///< The level of the arena, which opens last.
-constexpr int kMostDays = 20;
+constexpr int kMostDays = 14;
 
 class Newcomer {
  public:
   const MainDataSave& data() const { return game_.data(); }
   int day() const { return day_; }
-  bool HasTriedEveryMode() const { return triedUpTo_ >= kLastGate; }
+  bool HasTriedEveryMode() const { return allGatesOpen_; }
 
   /// The game is left running through every other night, and started anew after the rest.
   void BeginDay() {
@@ -56,6 +58,36 @@ class Newcomer {
       Do("click /plus \n click /NumInter/ok");
     }
     Require(data().OwnedHeroes().size() == 3, "the chosen heroes have not joined");
+    GoHome();
+  }
+
+  /// The gifts for levels and for logging in, and the day's free pack.
+  void ClaimGifts() {
+    Do("click 活动 \n click 限时活动");
+    ClaimAll();
+    Do("click 福利月礼");
+    ClaimAll();
+    Do("click 每日礼包 \n click &0 \n expect-disabled &0 \n back \n click 活动");
+    GoHome();
+  }
+
+  void ClaimTasks() {
+    for (const char* board : {"主线任务", "每日任务"}) {
+      Do("click 更多");
+      if (CanPress(board)) {
+        Do(fmt::format("click {}", board));
+        ClaimAll();
+      }
+      GoHome();
+    }
+  }
+
+  /// With the keys won on the map.
+  void OpenChests() {
+    Do("click 冒险 \n click 火之地图 \n click 宝箱");
+    while (data().Count(props::kChestKey) > 0) Do("click 开启一次 \n wait-for 获得奖励 \n back");
+    Do("back \n expect-hidden /treasure/dot");
+    CheckMusic("adventure");
     GoHome();
   }
 
@@ -99,36 +131,58 @@ class Newcomer {
     GoHome();
   }
 
+  /// Each of the team takes one of the artifacts, which are there from the start.
+  void HandOutArtifacts() {
+    Do("click 神器");
+    int artifact = 0;
+    for (const HeroId hero : Team()) {
+      Do(fmt::format("click /selector/{} \n click /wearer \n click {} \n click 确定", artifact,
+                     data().Hero(hero).Name));
+      Require(data().ArtifactRole[artifact++] == hero, "the artifact is not worn");
+    }
+    GoHome();
+  }
+
+  /// It turns the power gained into attributes for all heroes.
+  void RaiseSwordHeart() {
+    Do("click 更多");
+    if (CanPress("剑心") && RDC2_3(game_.hub())) {
+      const int before = data().BreeWGrade;
+      Do("expect-shown /sword-heart/dot \n click 剑心 \n click 升级");
+      Require(data().BreeWGrade > before, "the sword heart has not risen");
+    }
+    GoHome();
+  }
+
   /// Stage after stage, until one is lost or the player's level bars the way.
   void Adventure() {
     Do("click 冒险 \n click 火之地图");
     while (RDD2_2(game_.hub()) && data().MainGrade < kLastGate) {
       const int stage = data().AdvenCheckpoint;
       Do(fmt::format("click 下一关 \n expect 第{}关 \n click 挑战", stage + 1));
-      const bool won = Fight(LineUp::Adventure);
-      CheckProgress(won, data().AdvenCheckpoint == stage + 1);
+      const bool won = Fight(LineUp::Adventure, [&] { return data().AdvenCheckpoint == stage + 1; });
       CheckMusic("adventure");
       if (!won) break;
     }
     GoHome();
   }
 
-  /// Plays each mode of the secret realm on the day that its gate opens; the others must still be shut.
-  void TryNewModes() {
+  /// Tries each open mode of the secret realm once a day, until it is won; the others must still be shut.
+  void TryModes() {
     for (const auto& [key, gate, window, play] : kModes) {
-      if (gate <= triedUpTo_ && window != WindowCode::Robbery) continue;
+      if (mastered_.contains(key)) continue;
       Do("click 秘境");
       if (data().MainGrade < gate) {
         Do(fmt::format("expect-disabled /{}", key));
       } else {
         Do(fmt::format("click /{} \n expect-window {}", key, ToString(window)));
-        (this->*play)();
+        if ((this->*play)()) mastered_.insert(key);
         Do("expect-window " + ToString(window));
         CheckMusic("home");
       }
       GoHome();
     }
-    triedUpTo_ = data().MainGrade;
+    allGatesOpen_ = data().MainGrade >= kLastGate;
   }
 
  private:
@@ -136,74 +190,70 @@ class Newcomer {
     std::string_view key;
     int gate;
     WindowCode window;
-    void (Newcomer::*play)();
+    bool (Newcomer::*play)();
   };
   static const std::array<Mode, 9> kModes;
 
-  // The modes. Each starts and ends in its own window.
+  // The modes. Each starts and ends in its own window, and tells whether it was won.
 
-  void Pagoda() {
+  bool Pagoda() {
     Do("click 挑战");
-    const bool won = Fight(LineUp::Pagoda);
-    CheckProgress(won, data().PgdCheck == 1);
+    return Fight(LineUp::Pagoda, [&] { return data().PgdCheck == 1; });
   }
 
-  void Mountain() {
+  bool Mountain() {
     Do("click /peaks/0/peak \n click 挑战");
-    const bool won = Fight(LineUp::Mountain);
-    CheckProgress(won, data().TTSChallCheck == 1);
+    return Fight(LineUp::Mountain, [&] { return data().TTSChallCheck == 1; });
   }
 
-  void Trials() {
+  bool Trials() {
     Do("click /levels/0/go");
-    const bool won = Fight(LineUp::Trials);
-    CheckProgress(won, data().ExperCheckpoint[0] == 1);
+    return Fight(LineUp::Trials, [&] { return data().ExperCheckpoint[0] == 1; });
   }
 
-  void Castle() {
-    Do("click /entrance/enter \n click 全显 \n click /monster \n click 确定");
-    const bool won = Fight(LineUp::Castle);
-    CheckProgress(won, data().CastleNowMonster == data().CastleMaxMonster - 1);
+  bool Castle() {
+    if (data().CastleCheckpoint == 0) Do("click /entrance/enter \n click 全显");
+    Do("click /monster \n click 确定");
+    return Fight(LineUp::Castle, [&] { return data().CastleNowMonster == data().CastleMaxMonster - 1; });
   }
 
-  /// It has no battle: a hero is sent to hold a pass. The first pass opens long after the mode, so it is
-  /// visited daily.
-  void Robbery() {
-    if (data().MainGrade < kLastGate) return Do("expect 35级开启 \n expect-disabled 御林关");
+  /// It has no battle: a hero is sent to hold a pass. The first pass opens long after the mode.
+  bool Robbery() {
+    if (data().MainGrade < kLastGate) {
+      Do("expect 35级开启 \n expect-disabled 御林关");
+      return false;
+    }
     Do(fmt::format("click 御林关 \n click 派遣人物 \n click {} \n click 确定 \n click /action",
                    data().Hero(Team().front()).Name));
     Require(data().RobberyRole[0] == Team().front(), "nobody holds the pass");
+    return true;
   }
 
-  void Chase() {
+  bool Chase() {
     GoHome();
     Do("click 商店 \n click /goods/2 \n click /plus \n click /NumInter/ok \n back");  // the token for the
                                                                                       // fight
     Do("click 秘境 \n click /chase");
     const int fought = data().ChaseNowNum;
     Do("click /wanted/0 \n click 挑战");
-    const bool won = Fight(LineUp::Chase);
-    CheckProgress(won, data().ChaseNowNum == fought + 1);
+    return Fight(LineUp::Chase, [&] { return data().ChaseNowNum == fought + 1; });
   }
 
-  void Cavern() {
+  bool Cavern() {
     Do("click /caves/0/enter \n click 挑战");
-    const bool won = Fight(LineUp::Cavern);
-    CheckProgress(won, data().CaveCheck2 == 1);
+    return Fight(LineUp::Cavern, [&] { return data().CaveCheck2 == 1; });
   }
 
-  void Awakening() {
+  bool Awakening() {
     Do(fmt::format("click 选择人物 \n click {} \n click 确定 \n click 挑战",
                    data().Hero(Team().front()).Name));
-    const bool won = Fight(LineUp::Awakening);
-    CheckProgress(won, data().AwakenComplete[Team().front()]);
+    return Fight(LineUp::Awakening, [&] { return data().AwakenComplete[Team().front()]; });
   }
 
-  void Arena() {
+  bool Arena() {
     const int rank = data().PKNowRanking;
     Do("click /ladder/9/fight");
-    const bool won = Fight(LineUp::Arena);
-    CheckProgress(won, data().PKNowRanking < rank);
+    return Fight(LineUp::Arena, [&] { return data().PKNowRanking < rank; });
   }
 
   // What many screens share.
@@ -215,9 +265,9 @@ class Newcomer {
     return team;
   }
 
-  /// From the formation window: fields the team, fights and leaves the result. Playback can be skipped on the
-  /// first day only. True for a win.
-  bool Fight(LineUp lineUp) {
+  /// From the formation window: fields the team, fights and leaves the result. True for a win, after which
+  /// `advanced` must hold, and else must not. The skip key is there on the first day only.
+  bool Fight(LineUp lineUp, const std::function<bool()>& advanced) {
     Do("expect-window A17");
     const std::vector<HeroId> team = Team();
     const Formation last = data().AllLineup[lineUp];
@@ -227,6 +277,7 @@ class Newcomer {
     for (const HeroId hero : team) {
       if (!last.PositionOf(hero)) Do(fmt::format("click {}", data().Hero(hero).Name));
     }
+    if (!last.spirit) Do("click 选择天灵 \n click 焚炎天灵");
     Do("click 挑战 \n expect-window B17");
     CheckMusic("battle");
     if (game_.Shows("速x1")) Do("click 速x1");
@@ -234,6 +285,7 @@ class Newcomer {
     Do("wait-for 确定");
     const bool won = game_.stage().root().Get("B17/victory").shown();
     Do("click 确定");
+    Require(won == advanced(), won ? "a victory has brought no progress" : "a defeat has brought progress");
     return won;
   }
 
@@ -253,6 +305,25 @@ class Newcomer {
     for (const int spare : {1, 2}) Do(fmt::format("click /pieces/{} \n click 装备", spare));
     Do("click 确定");
     Require(hero.RoleEquipment != GearSlots{}, "the hero wears nothing");
+  }
+
+  bool CanPress(std::string_view text) {
+    try {
+      game_.Locate(text);
+      return true;
+    } catch (const drive::Failure&) {
+      return false;
+    }
+  }
+
+  /// Presses every key that offers something; each must change the record.
+  void ClaimAll() {
+    while (CanPress("领取")) {
+      const SavedRecord before = data().Saved();
+      Do("click 领取");
+      Require(data().Saved() != before, "领取 does nothing");
+      if (game_.Shows("获得奖励")) Do("back");
+    }
   }
 
   void AwaitIdleHaul() {
@@ -280,10 +351,6 @@ class Newcomer {
     CheckMusic("home");
   }
 
-  void CheckProgress(bool won, bool advanced) {
-    Require(won == advanced, won ? "a victory has brought no progress" : "a defeat has brought progress");
-  }
-
   void CheckMusic(std::string_view wanted) {
     const std::string& playing = game_.game().platform().audio.music();
     Require(playing == wanted, fmt::format("the music is {}, not {}", playing, wanted));
@@ -306,7 +373,8 @@ class Newcomer {
 
   TestGame game_{{.skipLogin = false}};
   int day_ = 0;
-  int triedUpTo_ = 0;  ///< The modes with gates up to this level have been played.
+  std::set<std::string_view> mastered_;  ///< The modes in which the player has won.
+  bool allGatesOpen_ = false;            ///< When the secret realm was last visited.
 };
 
 const std::array<Newcomer::Mode, 9> Newcomer::kModes{{
@@ -329,10 +397,15 @@ TEST(Playthrough, ANewPlayerOpensAndPlaysTheWholeSecretRealm) {
     player.CollectIdleRewards();
     player.ReadMail();
     if (player.day() == 1) player.ChooseHeroes();
+    player.ClaimGifts();
     player.Summon();
+    if (player.day() == 1) player.HandOutArtifacts();
     player.TrainTeam();
+    player.RaiseSwordHeart();
     player.Adventure();
-    player.TryNewModes();
+    player.OpenChests();
+    player.TryModes();
+    player.ClaimTasks();
     player.EndDay();
   } while (!player.HasTriedEveryMode());
   RecordProperty("days", player.day());
