@@ -47,6 +47,7 @@ AllActivityFunction::AllActivityFunction(Site site) : Panel(site) {
   for (const HubEntry& entry : kEntries) {
     view.Bind(entry.key, std::visit([this](auto code) { return Opens(code); }, entry.opens));
   }
+  view.Bind("tail", Closes(OverlayCode::ActivityHub));
   KeyShow();
   GenClass.AllGain.overlayClosed.Connect([this](OverlayCode code) { CameBackFrom(code); });
   GenClass.AllGain.windowOpened.Connect([this](WindowCode code) {
