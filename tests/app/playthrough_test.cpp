@@ -67,7 +67,7 @@ class Newcomer {
     ClaimAll();
     Do("click 福利月礼");
     ClaimAll();
-    Do("click 每日礼包 \n click &0 \n expect-disabled &0 \n back \n click 活动");
+    Do("click 每日礼包 \n click &0 \n expect-disabled &0");
     GoHome();
   }
 
@@ -113,7 +113,7 @@ class Newcomer {
     GoHome();
   }
 
-  /// Feeds and equips the five who fight.
+  /// Equips the five who fight, and follows their dots.
   void TrainTeam() {
     Do("click 人物");
     for (const HeroId hero : Team()) {
@@ -229,10 +229,10 @@ class Newcomer {
     return true;
   }
 
+  /// The token for the fight is bought first.
   bool Chase() {
     GoHome();
-    Do("click 商店 \n click /goods/2 \n click /plus \n click /NumInter/ok \n back");  // the token for the
-                                                                                      // fight
+    Do("click 商店 \n click /goods/2 \n click /plus \n click /NumInter/ok \n back");
     Do("click 秘境 \n click /chase");
     const int fought = data().ChaseNowNum;
     Do("click /wanted/0 \n click 挑战");
@@ -336,7 +336,10 @@ class Newcomer {
   void GoHome() {
     constexpr int kDeepest = 5;
     const AllInterGain& panels = game_.hub().AllGain;
-    for (int presses = 0; panels.JionName != WindowCode::Home || panels.IsOpen(panels.TogeName); ++presses) {
+    const auto atHome = [&] {
+      return panels.JionName == WindowCode::Home && !panels.IsOpen(panels.TogeName);
+    };
+    for (int presses = 0; !atHome(); ++presses) {
       Require(presses < kDeepest, "the back key does not lead home");
       Do("back");
     }
