@@ -2,10 +2,10 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
-#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
 
 namespace veyloran {
 namespace {
@@ -16,10 +16,18 @@ float SquaredDistance(const ContactShape& a, const ContactShape& b) {
   return b2DistanceSquared(ToBox2d(a.centre), ToBox2d(b.centre));
 }
 
-b2AABB BoundsOf(const ContactShape& shape) {
-  const Vec2 reach = shape.degrees == 0 ? shape.reach : Vec2(Length(shape.reach));
-  return {ToBox2d(shape.centre - reach), ToBox2d(shape.centre + reach)};
+/// How far a shape reaches from its centre along each axis, at most.
+Vec2 ReachOf(const ContactShape& shape) { return shape.degrees == 0 ? shape.reach : Vec2(Length(shape.reach)); }
+
+/// Bodies are filed by their centres in cells one unit wide. The grid repeats, so it has no edge to fall off.
+constexpr int kCellsASide = 64;
+
+int CellAlong(float coordinate) {
+  constexpr float kFarthest = 1e6F;
+  return static_cast<int>(std::floor(std::clamp(coordinate, -kFarthest, kFarthest)));
 }
+int CellAt(int column, int row) { return (row & (kCellsASide - 1)) * kCellsASide + (column & (kCellsASide - 1)); }
+int CellOf(Vec2 point) { return CellAt(CellAlong(point.x), CellAlong(point.y)); }
 
 /// A shape as Box2D's overlap test takes it.
 class PlacedShape {
@@ -53,23 +61,36 @@ bool Overlap(const ContactShape& a, const ContactShape& b) {
 }  // namespace
 
 struct Contacts::Index {
-  /// Fills `found` with the bodies in `wanted`, oldest first.
-  void Find(const ContactShape& wanted) {
-    area = wanted;
+  /// Fills `found` with the bodies in `area`, oldest first.
+  void Find(const ContactShape& area) {
     found.clear();
-    tree.Query(this, BoundsOf(area));
+    const Rect near = Rect::Around(area.centre, (ReachOf(area) + widestReach) * 2.F);
+    const int left = CellAlong(near.min.x);
+    const int bottom = CellAlong(near.min.y);
+    const int right = std::min(CellAlong(near.max.x), left + kCellsASide - 1);
+    const int top = std::min(CellAlong(near.max.y), bottom + kCellsASide - 1);
+    for (int row = bottom; row <= top; ++row)
+      for (int column = left; column <= right; ++column)
+        for (const ContactBody* body : cells[CellAt(column, row)])
+          if (Overlap(area, body->shape_)) found.push_back({body->serial_, body->slot_});
     std::ranges::sort(found, {}, &ContactSensor::Touch::serial);
   }
-  bool QueryCallback(int proxy) {
-    const ContactBody& body = *bodies[proxy];
-    if (Overlap(area, body.shape())) found.push_back({body.serial(), proxy});
-    return true;
+  int TakeSlot(ContactBody& body) {
+    if (freeSlots.empty()) {
+      freeSlots.push_back(static_cast<int>(bodies.size()));
+      bodies.emplace_back();
+    }
+    const int slot = freeSlots.back();
+    freeSlots.pop_back();
+    bodies[slot] = &body;
+    return slot;
   }
 
-  b2DynamicTree tree;
-  std::vector<ContactBody*> bodies;  ///< by proxy; the tree reuses the numbers of removed bodies
+  std::array<std::vector<ContactBody*>, kCellsASide * kCellsASide> cells;
+  Vec2 widestReach{};  ///< of any body so far
+  std::vector<ContactBody*> bodies;  ///< by slot; those of removed bodies are used again
+  std::vector<int> freeSlots;
   std::uint64_t lastSerial = 0;
-  ContactShape area;
   std::vector<ContactSensor::Touch> found;
   std::vector<Contact> reports;
 };
@@ -85,13 +106,13 @@ std::span<const Contact> Contacts::Sense(ContactSensor& sensor, const ContactSha
     return std::ranges::binary_search(touches, touch.serial, {}, &ContactSensor::Touch::serial);
   };
   for (const auto touch : sensor.touching_) {
-    ContactBody* body = index.bodies[touch.proxy];
+    ContactBody* body = index.bodies[touch.slot];
     if (body != nullptr && body->serial() == touch.serial && !among(index.found, touch))
       index.reports.push_back({body, Contact::Phase::Leave});
   }
   for (const auto touch : index.found) {
     const auto phase = among(sensor.touching_, touch) ? Contact::Phase::Stay : Contact::Phase::Enter;
-    index.reports.push_back({index.bodies[touch.proxy], phase});
+    index.reports.push_back({index.bodies[touch.slot], phase});
   }
   sensor.touching_ = index.found;
   return index.reports;
@@ -101,28 +122,33 @@ ContactBody* Contacts::Nearest(const ContactShape& area) {
   Index& index = *index_;
   index.Find(area);
   const auto nearest = std::ranges::min_element(
-      index.found, {}, [&](auto touch) { return SquaredDistance(area, index.bodies[touch.proxy]->shape()); });
-  return nearest == index.found.end() ? nullptr : index.bodies[nearest->proxy];
+      index.found, {}, [&](auto touch) { return SquaredDistance(area, index.bodies[touch.slot]->shape()); });
+  return nearest == index.found.end() ? nullptr : index.bodies[nearest->slot];
 }
 
 ContactBody::ContactBody(Contacts& contacts, const ContactShape& shape)
     : index_(*contacts.index_),
       shape_(shape),
       serial_(++index_.lastSerial),
-      proxy_(index_.tree.CreateProxy(BoundsOf(shape), nullptr)) {
-  if (proxy_ >= std::ssize(index_.bodies)) index_.bodies.resize(proxy_ + 1);
-  index_.bodies[proxy_] = this;
+      slot_(index_.TakeSlot(*this)) {
+  const Vec2 reach = ReachOf(shape);
+  index_.widestReach = {std::max(index_.widestReach.x, reach.x), std::max(index_.widestReach.y, reach.y)};
+  index_.cells[CellOf(shape.centre)].push_back(this);
 }
 
 ContactBody::~ContactBody() {
-  index_.tree.DestroyProxy(proxy_);
-  index_.bodies[proxy_] = nullptr;
+  std::erase(index_.cells[CellOf(shape_.centre)], this);
+  index_.bodies[slot_] = nullptr;
+  index_.freeSlots.push_back(slot_);
 }
 
 void ContactBody::MoveTo(Vec2 position) {
-  const Vec2 displacement = position - shape_.centre;
+  const int from = CellOf(shape_.centre);
+  const int to = CellOf(position);
   shape_.centre = position;
-  index_.tree.MoveProxy(proxy_, BoundsOf(shape_), ToBox2d(displacement));
+  if (from == to) return;
+  std::erase(index_.cells[from], this);
+  index_.cells[to].push_back(this);
 }
 
 }  // namespace veyloran

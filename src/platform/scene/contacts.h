@@ -37,7 +37,7 @@ class ContactSensor {
 
   struct Touch {
     std::uint64_t serial;
-    int proxy;
+    int slot;
   };
   std::vector<Touch> touching_;  ///< oldest body first
 };
@@ -78,10 +78,12 @@ class ContactBody {
   std::uint64_t serial() const { return serial_; }
 
  private:
+  friend struct Contacts::Index;
+
   Contacts::Index& index_;
   ContactShape shape_;
   std::uint64_t serial_;
-  int proxy_;
+  int slot_;
 };
 
 }  // namespace veyloran
