@@ -1,7 +1,6 @@
 #include "minigame/mini_game_scene.h"
 
 #include "minigame/view/joystick.h"
-#include "platform/base/log.h"
 #include "platform/platform.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/notices.h"
@@ -57,12 +56,7 @@ std::unique_ptr<Scene> TurnBack(Platform& platform, std::string_view tip) {
 
 std::unique_ptr<Scene> MiniGameScene::Make(Platform& platform) {
   if (!platform.assets.Has("layouts/minigame/field.xml")) return TurnBack(platform, "资源加载中请稍等...");
-  const auto cipher = GeneralClass2::WithKey(platform.settings.Text("save.key"));
-  if (!cipher) {
-    LogWarning("save.key: {}", cipher.error());
-    return TurnBack(platform, "存档读取失败");
-  }
-  MainDate data(platform.dataFolder, *cipher);
+  MainDate data(platform.dataFolder, *GeneralClass2::WithKey(platform.settings.Text("save.key")));
   const auto started = data.StartGame();
   std::unique_ptr<MiniGameScene> scene(new MiniGameScene(platform, std::move(data)));
   scene->game_.ReportSave(started);

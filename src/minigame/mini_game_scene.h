@@ -16,7 +16,7 @@ class Joystick;
 /// The scene "Main3": the mini-game with its screen and its sound.
 class MiniGameScene : public Scene {
  public:
-  /// Without its pictures or a usable save key it says so and goes back to the login scene.
+  /// Without its pictures it says so and goes back to the login scene.
   static std::unique_ptr<Scene> Make(Platform& platform);
 
   MainSG& game() { return game_; }

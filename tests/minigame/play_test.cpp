@@ -121,5 +121,25 @@ TEST_F(MiniGamePlayer, TheBadgeGivesItsCardsOneByOneAndGivingUpStartsAfresh) {
   EXPECT_EQ(OpenSave(driver.game().platform().dataFolder), SavedGame());
 }
 
+TEST_F(MiniGamePlayer, EachBossAppearsAloneAndAttacksOnScreen) {
+  StartFromLogin();
+  game().data.Level = 60;
+  game().data.NowBlood = game().data.MaxBlood = 100;
+  Node& puppets = driver.stage().root().Get("world/boss");
+  for (int boss = 0; boss < kBossKinds; ++boss) {
+    game().data.BossLevel = boss;
+    game().BossInforShow();
+    driver.Wait(6);
+    for (int other = 0; other < kBossKinds; ++other) EXPECT_EQ(puppets.Child(other).active(), other == boss);
+    game().BossInforClose();
+  }
+}
+
+TEST_F(MiniGamePlayer, WithoutItsPicturesItSaysSoAndTurnsBack) {
+  driver.JumpTo(SceneId::Main3);
+  ASSERT_TRUE(driver.Play("expect 资源加载中请稍等...\n wait 3\n expect-not 资源加载中请稍等..."));
+  StartFromLogin();
+}
+
 }  // namespace
 }  // namespace veyloran::minigame

@@ -52,11 +52,13 @@ TEST(Contacts, FindsExactlyWhatOverlapsWhereverAndHoweverLarge) {
   const auto anywhere = [&] { return Vec2{random.Range(-70, 70), random.Range(-70, 70)}; };
   Contacts contacts;
   std::list<ContactBody> bodies;
-  for (int i = 0; i < 400; ++i) bodies.emplace_back(contacts, ContactShape::Circle(anywhere(), random.Range(0.1F, 4)));
+  for (int i = 0; i < 400; ++i)
+    bodies.emplace_back(contacts, ContactShape::Circle(anywhere(), random.Range(0.1F, 4)));
   for (const float radius : {0.2F, 0.2F, 3.F, 12.F, 45.F, 200.F}) {
     bodies.pop_front();
     for (ContactBody& body : bodies) body.MoveTo(anywhere());
-    const auto area = ContactShape::Circle(bodies.back().position() + Vec2{bodies.back().shape().reach.x, 0}, radius);
+    const auto area =
+        ContactShape::Circle(bodies.back().position() + Vec2{bodies.back().shape().reach.x, 0}, radius);
     std::vector<const ContactBody*> expected, found;
     for (const ContactBody& body : bodies)
       if (Length(body.position() - area.centre) < radius + body.shape().reach.x) expected.push_back(&body);

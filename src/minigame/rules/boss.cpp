@@ -82,7 +82,7 @@ void Boss::BossMove(Tick now) {
   if (position() == EndPosi) {
     EndPosi = RandomPoint(RandN);
     restsUntil_ = now + kRestAtPoint;
-  } else if (now >= restsUntil_) {
+  } else if (!Rests(now)) {
     Walk(EndPosi, kBossSpeed);
   }
   for (BossShot& orb : ring) {

@@ -43,6 +43,7 @@ class Boss : public Foe {
 
   /// Walks from one random point to the next, resting at each; its ring goes with it.
   void BossMove(Tick now);
+  bool Rests(Tick now) const { return now < restsUntil_; }
   /// Places the volleys or single shots that are due.
   void Attack(Field& field, Random& random);
 

@@ -8,8 +8,6 @@
 namespace veyloran::minigame {
 namespace {
 
-constexpr std::array<std::string_view, kBossKinds> kBossFigures{"2_2", "2_1", "2_5"};
-
 constexpr Color kInk = Color::Rgb(0x2b172b);
 constexpr Color kEliteTint{255, 90, 90};
 constexpr Color kEliteGemTint{0, 255, 0};
@@ -21,7 +19,6 @@ constexpr Color kGreen = Color::Rgb(0x98f878);
 constexpr Color kBlue = Color::Rgb(0x78d0ff);
 constexpr Color kRose = Color::Rgb(0xff78a8);
 
-constexpr float kBossScale = 0.6F;
 constexpr float kFlinch = 0.4F;
 constexpr float kEffectLength = 0.6F;
 /// More would hide the fight.
@@ -34,7 +31,7 @@ constexpr Tick kGemBlinksFor = Steps(4);
 float PhaseOf(const ContactBody& body) { return static_cast<float>(body.serial() % 16) * 0.39F; }
 
 Rect HealthBarOf(const Foe& foe) {
-  return foe.isBoss ? Rect::Around(foe.position() + Vec2{0, 2.2F}, {2.8F, 0.28F})
+  return foe.isBoss ? Rect::Around(foe.position() + Vec2{0, 2.45F}, {2.8F, 0.28F})
                     : Rect::Around(foe.position() + Vec2{0, 0.6F}, {0.66F, 0.07F});
 }
 
@@ -45,9 +42,11 @@ void DrawHealthBar(Brush& brush, const Foe& foe) {
   brush.Fill(bar, kHealth);
 }
 
-void Stride(Figure& figure, float degrees) {
-  figure.Get("leg-front").pose.turn = degrees;
-  figure.Get("leg-back").pose.turn = -degrees;
+/// Whether the boss's newest shot is a warning that has only just appeared.
+bool BeginsAttack(const Field& field) {
+  constexpr Tick kJustNow = Steps(0.3F);
+  const auto& shots = field.boss->kind == BossKind::Ring ? field.boss->ring : field.bossShots;
+  return !shots.empty() && shots.back().age < kJustNow;
 }
 
 }  // namespace
@@ -60,7 +59,9 @@ FieldView::FieldView(Node& parent, const MainSG& game)
       health_(view_.Get<Label>("health")),
       bossHealth_(view_.Get<Label>("boss-health")),
       damage_(view_.Get<Label>("damage")),
-      caption_(view_.Get<Label>("caption")) {
+      caption_(view_.Get<Label>("caption")),
+      player_(view_.Get("LeadT/model"), "player"),
+      bosses_{{{view_.Get("boss"), "fox"}, {view_.Get("boss"), "toad"}, {view_.Get("boss"), "mantis"}}} {
   const auto paintWith = [this](const char* canvas, void (FieldView::*draw)(Brush&)) {
     view_.Get<Canvas>(canvas).draw = [this, draw](DrawList& list, const Paint& paint) {
       Brush brush(list, paint, field_);
@@ -73,7 +74,8 @@ FieldView::FieldView(Node& parent, const MainSG& game)
 
 void FieldView::Show(const Happening& happening) {
   using enum Happening::Kind;
-  if (happening.kind == Fired || happening.kind == SkillUsed || happening.kind == BossShotArmed) return;
+  if (happening.kind == Fired || happening.kind == SkillUsed) return player_.Attack();
+  if (happening.kind == BossShotArmed) return;
   if (happening.kind == PlayerHit)
     hurtFor_ = kFlinch;
   else if (effects_.size() >= kMostEffects)
@@ -100,13 +102,9 @@ void FieldView::PosePlayer() {
   if (push.x != 0 || !held) lean.SetRotation(held ? -kLean : 0);
   lean.SetPosition(held ? kStepForward : Vec2{}).SetTint(Lerp(Color{}, kHurtTint, hurtFor_ / kFlinch));
 
-  auto& figure = lean.Get<Figure>("model");
-  if (figure.childCount() > 0) {
-    const float stride = std::sin(time_ * 14) * Length(push);
-    Stride(figure, 32 * stride);
-    figure.pose.move.y = 3 * std::abs(stride);
-    figure.Get("face-hurt").pose.blend = hurtFor_ > 0 || game_.deathPanel() ? 1 : 0;
-  }
+  player_.SetWalking(push != Vec2{});
+  const bool hurt = hurtFor_ > 0 || game_.deathPanel();
+  lean.Get<Image>("face").SetPicture(hurt ? "minigame/player/face-hurt" : "minigame/player/face");
   const int weapon = game_.data.UseArm;
   view_.Get<Image>("LeadT/weapon")
       .SetPicture(fmt::format("minigame/weapon-{}", weapon))
@@ -114,17 +112,15 @@ void FieldView::PosePlayer() {
 }
 
 void FieldView::PoseBoss() {
-  Node& holder = view_.Get("boss").SetActive(field_.boss.has_value());
+  for (int kind = 0; kind < kBossKinds; ++kind)
+    bosses_[kind].view().SetActive(field_.boss && field_.boss->kind == static_cast<BossKind>(kind));
   if (!field_.boss) return;
   const Boss& boss = *field_.boss;
-  auto& figure = holder.Get<Figure>("model");
-  if (std::exchange(bossShown_, boss.kind) != boss.kind) {
-    figure.Load(kBossFigures[static_cast<int>(boss.kind)]);
-    figure.SetScale(kBossScale / figure.bulk());
-  }
-  const Vec2 at = boss.position() * kFieldUnit;
-  if (figure.childCount() > 0) Stride(figure, at == holder.position() ? 0 : 14 * std::sin(time_ * 8));
-  holder.SetPosition(at)
+  Puppet& puppet = bosses_[static_cast<int>(boss.kind)];
+  puppet.SetWalking(!game_.paused() && !boss.Rests(field_.now));
+  if (!game_.paused() && BeginsAttack(field_)) puppet.Attack();
+  puppet.view()
+      .SetPosition(boss.position() * kFieldUnit)
       .SetScale({boss.facesLeft ? -1 : 1, 1})
       .SetTint(boss.hits.empty() ? Color{} : Color::Rgb(0xffd0c0));
 }

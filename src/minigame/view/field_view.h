@@ -2,10 +2,7 @@
 
 #include "minigame/rules/main_sg.h"
 #include "minigame/view/meadow.h"
-
-namespace veyloran {
-class Figure;
-}
+#include "minigame/view/puppet.h"
 
 namespace veyloran::minigame {
 
@@ -47,7 +44,8 @@ class FieldView {
   Label& bossHealth_;
   Label& damage_;
   Label& caption_;
-  std::optional<BossKind> bossShown_;
+  Puppet player_;
+  std::array<Puppet, kBossKinds> bosses_;  ///< by `BossKind`
   std::vector<Effect> effects_;
   float time_ = 0;     ///< stands still during a pause
   float hurtFor_ = 0;  ///< seconds left of the player's flinch

@@ -23,6 +23,7 @@ Panels::Panels(Node& parent, MainSG& game) : game_(game), view_(parent.Instantia
     view_.Get("cards").AddItem<Button>().OnClick([this, card] { game_.ReceiveR = card; });
   view_.Bind("take", [this] { game_.RewardSwitch0(); });
   for (const char* key : {"redraw", "take-all"}) view_.Bind(key, [this] { game_.tips("未开启 敬请期待"); });
+  view_.Get<Image>("fallen/face").SetPicture("minigame/player/face-hurt");
   view_.Bind("give-up", [this] { game_.GameOver(); });
   view_.Bind("revive", [this] {
     view_.stage().platform().audio.PlaySound("revive");

@@ -17,7 +17,9 @@ float SquaredDistance(const ContactShape& a, const ContactShape& b) {
 }
 
 /// How far a shape reaches from its centre along each axis, at most.
-Vec2 ReachOf(const ContactShape& shape) { return shape.degrees == 0 ? shape.reach : Vec2(Length(shape.reach)); }
+Vec2 ReachOf(const ContactShape& shape) {
+  return shape.degrees == 0 ? shape.reach : Vec2(Length(shape.reach));
+}
 
 /// Bodies are filed by their centres in cells one unit wide. The grid repeats, so it has no edge to fall off.
 constexpr int kCellsASide = 64;
@@ -26,7 +28,9 @@ int CellAlong(float coordinate) {
   constexpr float kFarthest = 1e6F;
   return static_cast<int>(std::floor(std::clamp(coordinate, -kFarthest, kFarthest)));
 }
-int CellAt(int column, int row) { return (row & (kCellsASide - 1)) * kCellsASide + (column & (kCellsASide - 1)); }
+int CellAt(int column, int row) {
+  return (row & (kCellsASide - 1)) * kCellsASide + (column & (kCellsASide - 1));
+}
 int CellOf(Vec2 point) { return CellAt(CellAlong(point.x), CellAlong(point.y)); }
 
 /// A shape as Box2D's overlap test takes it.
@@ -87,7 +91,7 @@ struct Contacts::Index {
   }
 
   std::array<std::vector<ContactBody*>, kCellsASide * kCellsASide> cells;
-  Vec2 widestReach{};  ///< of any body so far
+  Vec2 widestReach{};                ///< of any body so far
   std::vector<ContactBody*> bodies;  ///< by slot; those of removed bodies are used again
   std::vector<int> freeSlots;
   std::uint64_t lastSerial = 0;
@@ -127,10 +131,7 @@ ContactBody* Contacts::Nearest(const ContactShape& area) {
 }
 
 ContactBody::ContactBody(Contacts& contacts, const ContactShape& shape)
-    : index_(*contacts.index_),
-      shape_(shape),
-      serial_(++index_.lastSerial),
-      slot_(index_.TakeSlot(*this)) {
+    : index_(*contacts.index_), shape_(shape), serial_(++index_.lastSerial), slot_(index_.TakeSlot(*this)) {
   const Vec2 reach = ReachOf(shape);
   index_.widestReach = {std::max(index_.widestReach.x, reach.x), std::max(index_.widestReach.y, reach.y)};
   index_.cells[CellOf(shape.centre)].push_back(this);
