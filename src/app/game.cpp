@@ -83,9 +83,8 @@ void Game::Frame(double seconds) {
   platform_.scenes.Change();
 }
 
-// Once a run; the packages then stay open for every later scene.
+// The packages stay open for every later scene; one that was missing is tried again.
 void Game::OpenPackages() {
-  if (std::exchange(packagesOpened_, true)) return;
   std::vector<Path> packages;
   for (const std::string& name : login::ABLoad::PackageNames()) packages.push_back(packageFolder_ / name);
   platform_.assets.MountInBackground(platform_.jobs, packages);

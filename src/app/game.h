@@ -42,7 +42,6 @@ class Game {
   FolderLock lock_;
   std::unique_ptr<server::StandIn> standIn_;
   Path packageFolder_;
-  bool packagesOpened_ = false;
   MainDataSave record_;
   Platform platform_;
 };

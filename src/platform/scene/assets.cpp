@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "platform/base/log.h"
@@ -132,6 +133,7 @@ class Assets::Package {
 };
 
 struct Assets::Index {
+  std::set<Path> asked;  ///< the packages that are open or being opened in the background
   std::vector<std::shared_ptr<Package>> packages;
   std::map<std::string, const Package*, std::less<>> files;
   std::unordered_map<std::string, const Picture*, TextHash, std::equal_to<>> pictures;
@@ -148,13 +150,15 @@ Result<> Assets::Mount(const Path& package) {
 }
 
 void Assets::MountInBackground(Jobs& jobs, const std::vector<Path>& packages) {
-  requested_ += static_cast<int>(packages.size());
   for (const Path& path : packages) {
+    if (!index_->asked.insert(path).second) continue;
+    ++requested_;
     jobs.Start(lifetime_, [this, path]() -> Jobs::Completion {
-      return [this, opened = Package::Open(path)] {
+      return [this, path, opened = Package::Open(path)] {
         ++answered_;
-        if (!opened) return LogWarning("{}", opened.error());
-        Enter(*opened);
+        if (opened) return Enter(*opened);
+        LogWarning("{}", opened.error());
+        index_->asked.erase(path);
       };
     });
   }
