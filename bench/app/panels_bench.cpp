@@ -18,7 +18,7 @@ BENCHMARK(FrameHome)->Unit(benchmark::kMillisecond);
 /// A panel's first opening for a late-game player with full stores, up to the draw list of its first frame.
 void PanelOpen(benchmark::State& state, const std::string& command) {
   TestGame game;
-  if (!game.Play(kVeteran) || !game.Play("grant 6_2_1_1*560%7_0_1*340"))
+  if (!game.Play(kVeteran) || !game.Play("grant 6_2_1_1*558%7_0_1*338"))
     return state.SkipWithError("the slot cannot be entered");
   const std::string code = command.substr(command.find(' ') + 1);
   DrawList list;

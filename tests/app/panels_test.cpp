@@ -23,13 +23,7 @@ std::int64_t HeapInUse() {
 
 class EveryPanel : public testing::TestWithParam<std::string>, public TestGame {
  public:
-  void SetUp() override {
-    ASSERT_TRUE(Play("enter\n set MainCont0/MainIn/MainGrade 30"));
-    AllInterGain& registry = hub().AllGain;
-    if (!(IsWindow() ? registry.IsRegistered(*ParseWindowCode(Code()))
-                     : registry.IsRegistered(*ParseOverlayCode(Code()))))
-      GTEST_SKIP();
-  }
+  void SetUp() override { ASSERT_TRUE(Play("enter\n set MainCont0/MainIn/MainGrade 30")); }
 
   static bool IsWindow() { return GetParam().starts_with("open"); }
   static std::string_view Code() { return Words(GetParam())[1]; }

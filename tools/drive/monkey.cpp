@@ -17,8 +17,8 @@ namespace {
 constexpr int kPressesBetweenAudits = 25;
 /// Longer than any battle or animation that offers no control.
 constexpr double kLongestWithoutControls = 900;
-/// A window that this many presses do not leave is left on purpose, to prove that it can be.
-constexpr int kLongestStay = 60;
+/// After this many presses away from the home screen it heads back, to prove that it can.
+constexpr int kLongestStay = 40;
 constexpr int kLongestEscape = 3000;
 constexpr size_t kRememberedPresses = 12;
 constexpr std::array<std::string_view, 7> kTyped{
@@ -29,6 +29,16 @@ constexpr std::array<std::string_view, 7> kTyped{
     "7",
     "a_b,c",
     "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"};
+
+constexpr std::string_view kHome = "/Windows/A0/";
+constexpr double kWeightScale = 1e6;
+constexpr double kPromiseKept = 0.7;
+
+/// What the monkey knows of one kind of control.
+struct Experience {
+  int presses = 0;
+  double promise = 0;  ///< the appeal of what its last press revealed
+};
 
 class Monkey {
  public:
@@ -57,28 +67,37 @@ class Monkey {
  private:
   bool OneIn(int chances) { return dice_.Next(chances) == 0; }
 
-  /// Entries of a list count as one control, and the controls pressed least are the likeliest.
+  /// A control's path without the numbers inside its panel, so that the entries of a list are one kind.
+  static std::string KindOf(const Control& control) {
+    std::string path = control.Path();
+    const auto inPanel = path.begin() + std::min(path.find('/', path.find('/', 1) + 1), path.size());
+    path.erase(std::remove_if(inPanel, path.end(), [](char c) { return c >= '0' && c <= '9'; }), path.end());
+    return path;
+  }
+
+  /// The likeliest controls are those pressed least, and those that have led to such controls.
   Control& Choose(const std::vector<Control*>& controls) {
     std::map<std::string, std::vector<Control*>> kinds;
-    for (Control* control : controls) {
-      std::string path = control->Path();
-      const size_t panelEnd = std::min(path.find('/', path.find('/', 1) + 1), path.size());
-      path.erase(
-          std::remove_if(path.begin() + panelEnd, path.end(), [](char c) { return c >= '0' && c <= '9'; }),
-          path.end());
-      kinds[path].push_back(control);
-    }
+    for (Control* control : controls) kinds[KindOf(*control)].push_back(control);
     std::vector<int> weights;
-    for (const auto& [path, alike] : kinds)
-      weights.push_back(1 + 100 * std::min<int>(alike.size(), 3) / (1 + pressed_[path]));
-    const auto& [path, alike] = *std::next(kinds.begin(), dice_.Weighted(weights));
-    ++pressed_[path];
-    return *alike[dice_.Next(static_cast<int>(alike.size()))];
+    double revealed = 0;
+    for (const auto& [kind, alike] : kinds) {
+      const Experience& known = experience_[kind];
+      const double appeal = std::max(std::min<double>(alike.size(), 3) / (1 + known.presses), known.promise);
+      if (!offered_.contains(kind) && !kind.starts_with(kHome)) revealed = std::max(revealed, appeal);
+      weights.push_back(1 + static_cast<int>(kWeightScale * appeal * appeal));
+    }
+    experience_[chosen_].promise = kPromiseKept * revealed;
+    const auto& [kind, alike] = *std::next(kinds.begin(), dice_.Weighted(weights));
+    ++experience_[chosen_ = kind].presses;
+    Control& control = *alike[dice_.Next(static_cast<int>(alike.size()))];
+    offered_ = std::move(kinds);
+    return control;
   }
 
   void Press() {
     Pointer& pointer = driver_.stage().pointer();
-    if (stay_ > kLongestEscape) throw Failure("found no way out of this window");
+    if (stay_ > kLongestEscape) throw Failure("found no way back to the home screen");
     if (stay_ > kLongestStay && !OneIn(3) && pointer.PressBackKey()) return Remember("(back)");
 
     std::vector<Control*> controls;
@@ -110,7 +129,7 @@ class Monkey {
   void Note() {
     const AllInterGain& registry = driver_.hub().AllGain;
     windows_.insert(registry.JionName);
-    stay_ = std::exchange(window_, registry.JionName) == registry.JionName ? stay_ + 1 : 0;
+    stay_ = registry.JionName == WindowCode::Home && !registry.IsOpen(registry.TogeName) ? 0 : stay_ + 1;
     if (registry.IsOpen(registry.TogeName)) overlays_.insert(registry.TogeName);
   }
 
@@ -130,12 +149,13 @@ class Monkey {
   Driver& driver_;
   Random dice_;
   const std::string slot_ = driver_.hub().data.ServerNum;
-  std::map<std::string, int> pressed_;
+  std::map<std::string, Experience> experience_;
+  std::map<std::string, std::vector<Control*>> offered_;  ///< before the last press; only the keys still hold
+  std::string chosen_;
   std::deque<std::string> recent_;
   std::set<WindowCode> windows_;
   std::set<OverlayCode> overlays_;
-  WindowCode window_ = WindowCode::Home;
-  int stay_ = 0;
+  int stay_ = 0;  ///< presses since it last saw the bare home screen
 };
 
 }  // namespace
