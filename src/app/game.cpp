@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "app/main_scene.h"
@@ -39,6 +41,10 @@ Result<Settings> LoadSettings(const Path& file) {
 Path DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
 
 Result<std::unique_ptr<Game>> Game::Start(Options options, Clock& clock, Device& device) {
+  // Decoded pictures and downloads are large and short-lived; left to itself the allocator would keep their
+  // room.
+  constexpr int kLargeBlock = 2 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   SetLogLevel(ParseLogLevel(options.settings.Text("log.level")).value_or(LogLevel::Warning));
   auto lock = FolderLock::Take(options.dataFolder);
   if (!lock) return lock.failure();

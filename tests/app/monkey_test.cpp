@@ -13,12 +13,14 @@ TEST(Monkey, ReachesEveryWindowAndOverlayOfALateGamePlayer) {
   constexpr int kMostRounds = 40;
   std::set<std::string> unreached;
   for (int i = 0; i < kWindowCount; ++i) unreached.insert("windows " + ToString(static_cast<WindowCode>(i)));
-  for (int i = 0; i < kOverlayCount; ++i) unreached.insert("overlays " + ToString(static_cast<OverlayCode>(i)));
+  for (int i = 0; i < kOverlayCount; ++i)
+    unreached.insert("overlays " + ToString(static_cast<OverlayCode>(i)));
 
   for (int round = 1; round <= kMostRounds && !unreached.empty(); ++round) {
     TestGame game({.seed = static_cast<std::uint64_t>(round), .skipLogin = true});
     ASSERT_TRUE(game.Play("login\n enter\n include parts/veteran.drive\n include parts/strong-team.drive"));
-    // Only a player without a guild sees its entry; the events that start on a Monday are open in the next week.
+    // Only a player without a guild sees its entry; the events that start on a Monday are open in the next
+    // week.
     if (round % 2 == 0) {
       ASSERT_TRUE(game.Play("set MainCont1/Union/IsHaveUnion -1\n clock \"2027/06/14 10:00:00\""));
     }
