@@ -6,8 +6,7 @@ using battle::Seat;
 
 namespace {
 
-constexpr int kGreenQuality = 0, kRedQuality = 4;
-constexpr Color kPaper = Color::Rgb(0xfffaec), kInk = Color::Rgb(0x14401c);
+constexpr Color kDamageInk = Color::Rgb(0xc02430), kHealingInk = Color::Rgb(0x1c8a3c);
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void StatisticsPanel::DataProgShow(Page page) {
         .SetPicture(damage ? "ui/bar-enemy" : "ui/bar-health")
         .SetFill(largest > 0 ? static_cast<float>(amounts[seat] / largest) : 0);
     auto& value = rows_[seat]->Get<Label>("value").SetText(fmt::format("{:.0f}", std::round(amounts[seat])));
-    ColorChange2(value.SetOutlineColor(damage ? kPaper : kInk), damage ? kRedQuality : kGreenQuality);
+    value.SetColor(damage ? kDamageInk : kHealingInk);
   }
 }
 
