@@ -115,9 +115,11 @@ Result<> Exchange(const HttpRequest& request, const Address& address, const Body
   client.enable_server_certificate_verification(true);
   client.set_decompress(false);
   client.set_tcp_nodelay(true);
-  client.set_connection_timeout(request.timeLimit);
-  client.set_read_timeout(request.timeLimit);
-  client.set_write_timeout(request.timeLimit);
+  // The watchdog keeps the time limit and says so; these only have to outlast it.
+  const auto outlasting = request.timeLimit + std::chrono::seconds(10);
+  client.set_connection_timeout(outlasting);
+  client.set_read_timeout(outlasting);
+  client.set_write_timeout(outlasting);
   client.set_socket_options([&](int socket) { watchdog.Watch(socket); });
   if (!request.user.empty()) client.set_basic_auth(request.user, request.password);
 
