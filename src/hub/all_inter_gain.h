@@ -30,10 +30,6 @@ class AllInterGain {
   void Add(Code code, std::string layout) {
     EntryOf(code) = {std::move(layout), [](const Site& site) { return std::make_unique<Kind>(site); }};
   }
-  template <typename Code>
-  bool IsRegistered(Code code) {
-    return EntryOf(code).make != nullptr;
-  }
   /// Shows the home screen, once every panel has been added.
   void StartSave();
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "hub/rules/event_dots.h"
 #include "hub/rules/home_dots.h"
 #include "hub/rules/mode_dots.h"

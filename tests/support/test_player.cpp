@@ -1,29 +1,20 @@
 #include "support/test_player.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "drive/commands.h"
+#include "drive/driver.h"
 #include "platform/base/settings.h"
 #include "record/save/slot_loader.h"
 
 namespace veyloran {
-namespace {
-
-void Require(const Result<>& result) {
-  if (!result) throw std::runtime_error(result.error());
-}
-
-}  // namespace
 
 TestPlayerParts::TestPlayerParts(DateTime now, std::uint64_t seed)
     : slot{folder.path(), 0, *GeneralClass2::WithKey(Settings().Text("save.key"))},
       testClock(now),
       dice(seed),
       writer(record, slot, [](const Error& error) { ADD_FAILURE() << error.message; }) {
-  Require(EnterSlot(slot, now, dice, record));
+  drive::Require(EnterSlot(slot, now, dice, record));
   record.StartState();
-  Require(writer.StartPath());
+  drive::Require(writer.StartPath());
 }
 
 TestPlayer::TestPlayer(DateTime now, std::uint64_t seed)
@@ -44,7 +35,7 @@ void TestPlayer::SaveAll() {
 
 MainDataSave TestPlayer::Reloaded() const {
   MainDataSave loaded;
-  Require(ReadAllDate(slot, clock.Now(), loaded));
+  drive::Require(ReadAllDate(slot, clock.Now(), loaded));
   return loaded;
 }
 

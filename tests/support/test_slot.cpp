@@ -1,17 +1,12 @@
 #include "support/test_slot.h"
 
-#include <stdexcept>
-
+#include "drive/driver.h"
 #include "platform/base/settings.h"
 #include "record/save/slot_builder.h"
 #include "record/save/slot_loader.h"
 
 namespace veyloran {
 namespace {
-
-void Require(const Result<>& done) {
-  if (!done) throw std::runtime_error(done.error());
-}
 
 /// Fills the store, and has the first entries worn, six by each hero.
 template <typename Store, typename Make>
@@ -28,11 +23,11 @@ void FillAndWear(MainDataSave& record, Store& store, GearSlots CharacterData::*s
 
 TestSlot::TestSlot() : slot{dataFolder.path(), 0, *GeneralClass2::WithKey(Settings().Text("save.key"))} {}
 
-TestSlot::TestSlot(const SavedRecord& record) : TestSlot() { Require(BuildSlot(slot, record)); }
+TestSlot::TestSlot(const SavedRecord& record) : TestSlot() { drive::Require(BuildSlot(slot, record)); }
 
 MainDataSave TestSlot::Load(DateTime now) const {
   MainDataSave record;
-  Require(ReadAllDate(slot, now, record));
+  drive::Require(ReadAllDate(slot, now, record));
   return record;
 }
 

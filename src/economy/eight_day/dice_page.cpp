@@ -1,7 +1,5 @@
 #include "economy/eight_day/dice_page.h"
 
-#include <cmath>
-
 namespace veyloran::economy {
 namespace {
 

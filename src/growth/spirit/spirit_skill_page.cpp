@@ -105,7 +105,9 @@ void SpiritSkillPage::SetAutomatic(bool running) {
 }
 
 void SpiritSkillPage::AutomaticUpGradeShow(float seconds) {
-  if (!OpenSkill || (secondsToAttempt_ -= seconds) > 0) return;
+  if (!OpenSkill) return;
+  secondsToAttempt_ -= seconds;
+  if (secondsToAttempt_ > 0) return;
   secondsToAttempt_ = kSecondsBetweenAttempts;
   if (!CSSkillGradeUpShow()) SetAutomatic(false);
 }

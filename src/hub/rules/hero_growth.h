@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "record/local_data.h"
 #include "record/prop_list.h"

@@ -1,5 +1,7 @@
 #include "minigame/rules/boss.h"
 
+#include <array>
+
 #include "minigame/rules/field.h"
 
 namespace veyloran::minigame {

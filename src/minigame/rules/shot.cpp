@@ -1,5 +1,7 @@
 #include "minigame/rules/shot.h"
 
+#include <array>
+
 #include "minigame/rules/field.h"
 
 namespace veyloran::minigame {

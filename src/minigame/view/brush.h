@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "minigame/rules/field.h"
 #include "platform/scene/draw_list.h"

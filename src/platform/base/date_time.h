@@ -13,6 +13,11 @@ using Hours = std::chrono::hours;
 using Minutes = std::chrono::minutes;
 using Seconds = std::chrono::seconds;
 
+/// The minutes that a span has completed; none for a negative one.
+constexpr int WholeMinutes(Seconds span) {
+  return span > Seconds(0) ? static_cast<int>(span / Minutes(1)) : 0;
+}
+
 enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 /// A reading of the local wall clock, to the second. It knows no time zone: every day has 24 hours.

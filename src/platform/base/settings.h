@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <variant>
 
 #include "platform/base/files.h"

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/text.h"
+
 namespace veyloran {
 namespace {
 
@@ -110,6 +112,10 @@ std::optional<std::string_view> XmlElement::Attribute(std::string_view key) cons
     if (known == key) return value;
   }
   return std::nullopt;
+}
+
+float XmlElement::Number(std::string_view key, float fallback) const {
+  return ParseFloat(Attribute(key).value_or("")).value_or(fallback);
 }
 
 void XmlElement::SetAttribute(std::string_view key, std::string_view value) {

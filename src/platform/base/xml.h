@@ -25,6 +25,8 @@ struct XmlElement {
   /// Adds a child. The reference holds until the next child is added.
   XmlElement& Append(std::string childName, std::string childText = {});
   std::optional<std::string_view> Attribute(std::string_view key) const;
+  /// An attribute as a number; `fallback` when it is missing or is none.
+  float Number(std::string_view key, float fallback = 0) const;
   void SetAttribute(std::string_view key, std::string_view value);
 };
 

@@ -1,5 +1,7 @@
 #include "platform/media/renderer.h"
 
+#include <utility>
+
 #include "platform/media/bitmaps.h"
 
 namespace veyloran {

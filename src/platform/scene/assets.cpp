@@ -18,12 +18,8 @@ namespace {
 constexpr zip_uint64_t kLargestFile = 64 << 20;
 constexpr std::string_view kPictureIndex = "pictures.xml";
 
-float NumberOf(const XmlElement& element, std::string_view key) {
-  return ParseFloat(element.Attribute(key).value_or("")).value_or(0);
-}
-
 Vec2 PairOf(const XmlElement& element, std::string_view x, std::string_view y) {
-  return {NumberOf(element, x), NumberOf(element, y)};
+  return {element.Number(x), element.Number(y)};
 }
 
 Picture ReadPicture(const XmlElement& element, const Sheet& sheet, float density) {
@@ -105,7 +101,7 @@ class Assets::Package {
     const auto index = ParseXml(text, kPictureIndex);
     if (!index) return Damaged(kPictureIndex);
     for (const XmlElement& page : index->children) {
-      const float density = NumberOf(page, "density");
+      const float density = page.Number("density");
       const std::string file(page.Attribute("file").value_or(""));
       const Sheet& sheet =
           sheets_.emplace_back(Sheet{PairOf(page, "width", "height"), [this, file] { return Decode(file); }});

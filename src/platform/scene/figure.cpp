@@ -19,10 +19,6 @@ Vec2 PointOf(const XmlElement& element, std::string_view key) {
   return {ParseFloat(words[0]).value_or(0), -ParseFloat(words[1]).value_or(0)};
 }
 
-float NumberOf(const XmlElement& element, std::string_view key, float fallback) {
-  return ParseFloat(element.Attribute(key).value_or("")).value_or(fallback);
-}
-
 }  // namespace
 
 bool Figure::Load(std::string_view id, int skin) {
@@ -39,7 +35,7 @@ bool Figure::Load(std::string_view id, int skin) {
   }
 
   style_ = rig->Attribute("style").value_or("blade");
-  bulk_ = NumberOf(*rig, "size", 1);
+  bulk_ = rig->Number("size", 1);
   const Vec2 feet = PointOf(*rig, "root");
   parts_.push_back({&Add().SetName("root")});
   for (const XmlElement& element : rig->children) {
@@ -49,8 +45,8 @@ bool Figure::Load(std::string_view id, int skin) {
     parts_.push_back({.bone = &Add().SetName(name),
                       .picture = picture,
                       .pivot = PointOf(element, "pivot") - feet,
-                      .swing = NumberOf(element, "swing", 1),
-                      .rest = NumberOf(element, "rest", 0)});
+                      .swing = element.Number("swing", 1),
+                      .rest = element.Number("rest")});
   }
   for (int index = 1; index < std::ssize(parts_); ++index) {
     const XmlElement& element = rig->children[index - 1];

@@ -74,8 +74,11 @@ class [[nodiscard]] Routine {
     if (state.inner != nullptr) {
       if (!state.inner->Advance(seconds)) return false;
       state.inner = nullptr;
-    } else if (state.pause.until ? !state.pause.until() : (state.pause.seconds -= seconds) > kRounding) {
-      return false;
+    } else if (state.pause.until) {
+      if (!state.pause.until()) return false;
+    } else {
+      state.pause.seconds -= seconds;
+      if (state.pause.seconds > kRounding) return false;
     }
     return Begin();
   }

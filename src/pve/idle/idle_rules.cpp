@@ -16,8 +16,6 @@ constexpr int kMinutesPerFugitive = 15;
 /// The entries of `HangUpOther`.
 enum IdlePerk { kWindowHours = 2, kClaimBonus, kAccelerationBonus };
 
-int WholeMinutes(Seconds span) { return static_cast<int>(std::max(span, Seconds(0)) / Minutes(1)); }
-
 int MinutesAccrued(const Player& player) {
   return WholeMinutes(std::min(player.clock.Now(), player.data.HangUpEnd) - player.data.HangUpStart);
 }

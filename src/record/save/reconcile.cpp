@@ -1,5 +1,7 @@
 #include "record/save/reconcile.h"
 
+#include <utility>
+
 #include "record/new_player.h"
 
 namespace veyloran::save {

@@ -76,47 +76,51 @@ std::optional<std::string> ChatRoom::SendChatNew(int page) {
   return fmt::format("{}={}", page, Newest(page));
 }
 
-std::optional<ChatChange> ChatRoom::ReceiveChatReceive(const ReplyFields& reply) {
+template <typename Merge>
+std::optional<ChatChange> ChatRoom::Receive(const ReplyFields& reply, Merge merge) {
   IsOne2 = false;
   const auto read = ReadChatReply(reply);
   if (!read) return std::nullopt;
   ChatChange change{.page = read->page};
-  std::vector<ChatLine>& lines = Lines(change.page);
-  for (const ChatLine& line : read->lines) {
-    if (line.sequence <= Newest(change.page)) continue;  // a late reply repeats lines
-    lines.push_back(line);
-    ++change.added;
-  }
-  if (change.added > 0) {
-    change.dropped = std::max(0, static_cast<int>(lines.size()) - (kFullPage - 1));
-    lines.erase(lines.begin(), lines.begin() + change.dropped);
-    const int newest = Newest(change.page);
-    OneNumC[change.page] = newest <= kFullPage ? 1 : newest - (kFullPage - 1);
-  }
-  if (change.page == kWorldPage) player_.DailyTaskS(DailyTask::WatchAdvert);
+  merge(read->lines, change);
   return change;
 }
 
+std::optional<ChatChange> ChatRoom::ReceiveChatReceive(const ReplyFields& reply) {
+  return Receive(reply, [&](const std::vector<ChatLine>& received, ChatChange& change) {
+    std::vector<ChatLine>& lines = Lines(change.page);
+    for (const ChatLine& line : received) {
+      if (line.sequence <= Newest(change.page)) continue;  // a late reply repeats lines
+      lines.push_back(line);
+      ++change.added;
+    }
+    if (change.added > 0) {
+      change.dropped = std::max(0, static_cast<int>(lines.size()) - (kFullPage - 1));
+      lines.erase(lines.begin(), lines.begin() + change.dropped);
+      const int newest = Newest(change.page);
+      OneNumC[change.page] = newest <= kFullPage ? 1 : newest - (kFullPage - 1);
+    }
+    if (change.page == kWorldPage) player_.DailyTaskS(DailyTask::WatchAdvert);
+  });
+}
+
 std::optional<ChatChange> ChatRoom::ReceiveChatHistor(const ReplyFields& reply) {
-  IsOne2 = false;
-  const auto read = ReadChatReply(reply);
-  if (!read) return std::nullopt;
-  ChatChange change{.page = read->page};
-  std::vector<ChatLine>& lines = Lines(change.page);
-  for (const ChatLine& line : read->lines) {
-    if (std::ssize(lines) >= kFullPage) break;
-    if (!lines.empty() && line.sequence >= Oldest(change.page)) continue;
-    lines.insert(lines.begin(), line);
-    ++change.added;
-  }
-  if (reply.Text(0) != "1") return change;
-  if (reply.Text(2) == "-1") {
-    OneNumC[change.page] = kNoOlderLines;
-  } else if (change.added > 0) {
-    const int newest = Newest(change.page);
-    OneNumC[change.page] = newest < kFullPage ? 1 : newest - (kFullPage - 2);
-  }
-  return change;
+  return Receive(reply, [&](const std::vector<ChatLine>& received, ChatChange& change) {
+    std::vector<ChatLine>& lines = Lines(change.page);
+    for (const ChatLine& line : received) {
+      if (std::ssize(lines) >= kFullPage) break;
+      if (!lines.empty() && line.sequence >= Oldest(change.page)) continue;
+      lines.insert(lines.begin(), line);
+      ++change.added;
+    }
+    if (reply.Text(0) != "1") return;
+    if (reply.Text(2) == "-1") {
+      OneNumC[change.page] = kNoOlderLines;
+    } else if (change.added > 0) {
+      const int newest = Newest(change.page);
+      OneNumC[change.page] = newest < kFullPage ? 1 : newest - (kFullPage - 2);
+    }
+  });
 }
 
 }  // namespace veyloran::social

@@ -43,6 +43,10 @@ class ChatRoom {
   /// Values of `OneNumC`.
   enum : int { kNotKnown = -1, kNoOlderLines = -2 };
 
+  /// Ends the request in flight and has `merge` work the reply's lines into their page.
+  template <typename Merge>
+  std::optional<ChatChange> Receive(const ReplyFields& reply, Merge merge);
+
   std::vector<ChatLine>& Lines(int page) const { return player_.data.ChatHistory.at(page); }
   int Newest(int page) const { return Lines(page).empty() ? -1 : Lines(page).back().sequence; }
   int Oldest(int page) const { return Lines(page).empty() ? -1 : Lines(page).front().sequence; }

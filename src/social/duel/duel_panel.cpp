@@ -3,7 +3,6 @@
 #include "hub/rules/countdown.h"
 #include "hub/rules/milestones.h"
 #include "hub/rules/player_summaries.h"
-#include "social/duel/duel_rules.h"
 
 namespace veyloran::social {
 namespace {

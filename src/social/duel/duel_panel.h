@@ -16,9 +16,9 @@ class WeeklyPKFunction : public Panel {
   /// Takes today's date, and on a Wednesday empties the window.
   void MainClear();
   /// Asks for the whole state.
-  void RestMP1();
+  void RestMP1();  // NOLINT(bugprone-virtual-near-miss)
   /// Stops the countdown.
-  void RestMP2();
+  void RestMP2();  // NOLINT(bugprone-virtual-near-miss)
 
   void SendWeeklyPKAllPlayer(std::string_view scope);
   void ShowState(DuelBracket::Update update);

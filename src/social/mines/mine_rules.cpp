@@ -12,8 +12,6 @@ constexpr int kCrystalPerMinute = 5;
 constexpr int kGoldPerMinute = 2500;
 
 int BegunMinutes(Seconds span) { return static_cast<int>(std::chrono::ceil<Minutes>(span).count()); }
-int WholeMinutes(Seconds span) { return static_cast<int>(std::chrono::floor<Minutes>(span).count()); }
-
 }  // namespace
 
 MineState MineStateAt(const MainDataSave& data, DateTime now) {

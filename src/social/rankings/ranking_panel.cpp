@@ -6,7 +6,6 @@
 namespace veyloran::social {
 namespace {
 
-constexpr int kMedals = 3;
 constexpr int kCardRequest = 1;
 constexpr Vec2 kOwnRowTipPosition{200, 0};
 

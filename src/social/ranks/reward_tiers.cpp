@@ -5,8 +5,6 @@
 namespace veyloran::social {
 namespace {
 
-constexpr int kMedals = 3;
-
 std::string Caption(const RewardTier& tier) {
   if (tier.last == RewardTier::kAndBelow) return fmt::format("第{}名及以后", tier.first);
   if (tier.last == tier.first) return fmt::format("第{}名", tier.first);

@@ -8,6 +8,9 @@
 
 namespace veyloran::social {
 
+/// How many places earn a medal.
+inline constexpr int kMedals = 3;
+
 /// With every digit: the short form would round 15000 down to "1万".
 ShownProps InFull(const PropList& props);
 
