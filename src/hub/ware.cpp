@@ -15,7 +15,7 @@ Outcome<PropList> BuyWare(Player& player, const Ware& ware, int count) {
   if (count <= 0 || count > ware.left) return Refusal{"请选择数量"};
   const PropList price = PropList{ware.price} * count;
   if (!player.Has(price)) return Refusal{"钱币不足"};
-  const PropList goods = PropList{ware.good} * count;
+  PropList goods = PropList{ware.good} * count;
   if (ware.multiplied) return player.SaveAllXmlG(goods, -price, ware.type);
   player.SaveAllXml(goods + -price, ware.type);
   return goods;

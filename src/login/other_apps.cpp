@@ -1,5 +1,7 @@
 #include "login/other_apps.h"
 
+#include <fmt/format.h>
+
 #include "platform/base/log.h"
 #include "platform/platform.h"
 #include "platform/ui/widgets.h"

@@ -1,5 +1,7 @@
 #include "login/progress_fun.h"
 
+#include <fmt/format.h>
+
 #include "platform/platform.h"
 #include "platform/ui/widgets.h"
 

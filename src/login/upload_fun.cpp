@@ -1,5 +1,7 @@
 #include "login/upload_fun.h"
 
+#include <fmt/format.h>
+
 #include "hub/general_class.h"
 
 namespace veyloran::login {

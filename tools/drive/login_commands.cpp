@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "drive/commands.h"
 #include "login/rules/slot_list.h"
 #include "record/save/slot_loader.h"

@@ -15,7 +15,7 @@ constexpr int kVipExperiencePerAdvert = 10;
 
 Outcome<int> AdvertsToAskFor(const MainDataSave& data, int wanted) {
   if (wanted <= 0) return Refusal{"当前观看任务已结束"};
-  const auto left = AdvertsLeftToday(data);
+  auto left = AdvertsLeftToday(data);
   if (!left) return left;
   return std::min(wanted, *left);
 }

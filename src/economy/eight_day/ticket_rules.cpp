@@ -63,7 +63,7 @@ Outcome<> SendEDAP8Time(Player& player, Draws charges) {
 Outcome<PropList> ReceiveEDAP8Own(Player& player) {
   int& due = player.data.EDAP8Data[kStepRewardsDue];
   if (due <= 0) return Refusal{};
-  const PropList prizes = P8OwnProp() * std::exchange(due, 0);
+  PropList prizes = P8OwnProp() * std::exchange(due, 0);
   player.SaveAllXml(prizes);
   player.XMLFun.UpateM7({Main7::EightDay});
   return prizes;

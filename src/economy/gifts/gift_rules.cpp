@@ -30,7 +30,7 @@ Outcome<PropList> ReceiveFirstMoneyReceive(Player& player, int tier) {
   data.FirstMoney[tier] = true;
   if (std::ranges::count(data.FirstMoney, true) == kFirstGiftTiers) data.FirstMIsOpen = 0;
   player.XMLFun.UpateM6({Main6::FirstM});
-  const PropList prizes = FirstGiftPrizes(tier);
+  PropList prizes = FirstGiftPrizes(tier);
   player.SaveAllXml(prizes);
   return prizes;
 }
@@ -52,7 +52,7 @@ Outcome<PropList> ReceiveExGiftBuy(Player& player) {
   if (ExchangeGiftWantsAdverts(data)) return Refusal{};
   if (--data.ExGiftBuyNum > 0) data.ExGiftAdNum = MainDataSave::ExGiftMaxAd;
   player.XMLFun.UpateM6({Main6::ExGift});
-  const PropList bundle = PropList{kExchangeGiftMainPrize} + ExchangeGiftSidePrizes();
+  PropList bundle = PropList{kExchangeGiftMainPrize} + ExchangeGiftSidePrizes();
   player.SaveAllXml(bundle, GrantType::WithHeroes);
   return bundle;
 }

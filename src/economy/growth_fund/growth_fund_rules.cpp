@@ -34,7 +34,7 @@ Outcome<PropList> ReceiveGFP123(Player& player, int fund, int row) {
     return std::count(claimed.begin(), claimed.end(), false) == 0;
   });
   player.XMLFun.UpateM6({Main6::GFund});
-  const PropList reward{GrowthFundRewards(fund)[row]};
+  PropList reward{GrowthFundRewards(fund)[row]};
   player.SaveAllXml(reward, GrantType::WithHeroes);
   return reward;
 }

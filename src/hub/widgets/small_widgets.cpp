@@ -1,5 +1,7 @@
 #include "hub/widgets/small_widgets.h"
 
+#include <fmt/format.h>
+
 #include "hub/rules/countdown.h"
 #include "platform/platform.h"
 

@@ -1,5 +1,7 @@
 #include "login/rules/join_server.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "platform/base/log.h"

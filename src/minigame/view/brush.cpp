@@ -1,5 +1,7 @@
 #include "minigame/view/brush.h"
 
+#include <fmt/format.h>
+
 #include "platform/scene/assets.h"
 #include "platform/ui/label.h"
 

@@ -1,5 +1,7 @@
 #include "pve/adventure/adventure_rules.h"
 
+#include <fmt/format.h>
+
 #include "hub/rules/mode_dots.h"
 
 namespace veyloran::pve {

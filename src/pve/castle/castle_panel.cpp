@@ -26,10 +26,10 @@ CastleFunction::CastleFunction(Site site) : Panel(site) {
 
 void CastleFunction::FloorShow() {
   for (int index = 0; index < kCastleCellCount; ++index) {
-    const float row = index / kCastleColumns, column = index % kCastleColumns;
+    const int row = index / kCastleColumns, column = index % kCastleColumns;
     AllFloorParent.AddItem<Button>()
         .OnClick([this, index] { ClickFloor(index); })
-        .SetPosition(kColumnStep * column + kRowStep * row);
+        .SetPosition(kColumnStep * static_cast<float>(column) + kRowStep * static_cast<float>(row));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "pve/chase/chase_rules.h"
 
+#include <fmt/format.h>
+
 #include "battle/rewards.h"
 #include "pve/chase/fugitives.h"
 

@@ -60,13 +60,13 @@ void WeeklyPKFunction::MainClear() {
   RestMP2();
 }
 
-void WeeklyPKFunction::RestMP1() {
+void WeeklyPKFunction::RestMP1() {  // NOLINT(bugprone-virtual-near-miss)
   IsBattle = true;
   DTBattle = today_ + kFirstPoll;
   SendWeeklyPKAllPlayer(kEverything);
 }
 
-void WeeklyPKFunction::RestMP2() {
+void WeeklyPKFunction::RestMP2() {  // NOLINT(bugprone-virtual-near-miss)
   IsOpenET = false;
   countdown_.SetText("暂未开始");
 }
