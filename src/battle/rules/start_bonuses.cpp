@@ -15,12 +15,13 @@ using enum Stat;
 void CSAttact(BattleState& battle, Side side, const SpiritInfo& info) {
   if (info.spirit == kNoSpirit) return;
   const auto [healing, stealing, striking, guarding] = info.levels;
+  const int lifesteal = stealing / 5 + 1;
   const std::array<StatChange, 5> changes{{{info.spirit == 0   ? Attack
                                             : info.spirit == 1 ? MaxHp
                                                                : Defence,
                                             20},
                                            {HealingBonus, static_cast<float>(healing) + 5},
-                                           {Lifesteal, static_cast<float>(stealing / 5 + 1)},
+                                           {Lifesteal, static_cast<float>(lifesteal)},
                                            {DamageBonus, static_cast<float>(striking) + 5},
                                            {DamageReduction, static_cast<float>(guarding) + 5}}};
   AllAttri_0(battle, side, changes);
@@ -117,7 +118,8 @@ std::optional<Benefic> SuitRecord(Suit suit, float q, Seat wearer) {
 void EQSuitEffect(Fighter& fighter, Seat seat, int code) {
   if (code < 0) return;
   const auto suit = static_cast<Suit>(code % kSuits);
-  const double q = code / kSuits;
+  const int quality = code / kSuits;
+  const double q = quality;
   Stats& stats = fighter.stats;
   switch (suit) {
     case Suit::TrueDamage:

@@ -67,7 +67,7 @@ bool CheckPhone(std::string_view text) {
 Outcome<std::string> AccountContent(AccountCommand mode, const AccountInputs& inputs) {
   if (!IsCredential(inputs.account) || !IsCredential(inputs.password))
     return Refusal{"请输入8到15位的数字,英文"};
-  const std::string credentials = inputs.account + "=" + inputs.password;
+  std::string credentials = inputs.account + "=" + inputs.password;
   if (mode == LogIn) return credentials;
   if (!IsNull(inputs.phone)) return Refusal{std::string(kPhoneOrCodeMissing)};
   if (!CheckPhone(inputs.phone)) return Refusal{"手机号格式不正确"};
