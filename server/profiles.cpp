@@ -23,7 +23,7 @@ std::string Harmless(std::string_view uploaded) {
 }  // namespace
 
 Profile ProfileOf(Database& db, AccountId account) {
-  const Profile invented{.ownId = "0ZRW0", .name = fmt::format("侠客{:04}", account)};
+  Profile invented{.ownId = "0ZRW0", .name = fmt::format("侠客{:04}", account)};
   const auto upload = LatestUpload(db, account, 0);
   if (!upload) return invented;
   const auto header = Split(Split(upload->text, "$").front(), "&");

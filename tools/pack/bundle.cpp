@@ -73,7 +73,7 @@ void ReplaceFile(const Path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
   const Path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
   std::ofstream out(draft, std::ios::binary);
-  out.write(bytes.data(), std::ssize(bytes));
+  out << bytes;
   out.close();
   if (!out) {
     std::filesystem::remove(draft);

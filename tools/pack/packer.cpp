@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <ctime>
+#include <tuple>
 
 #include "pack/atlas.h"
 #include "pack/plan.h"
@@ -59,7 +60,7 @@ void WriteArchive(const Path& file, const Bundle& entries, const std::string& fi
   }
   zip_set_archive_comment(archive.get(), fingerprint.data(), static_cast<zip_uint16_t>(fingerprint.size()));
   if (zip_close(archive.get()) != 0) throw failure(file.string());
-  static_cast<void>(archive.release());  // Closing has freed it.
+  std::ignore = archive.release();  // Closing has freed it.
 }
 
 /// The package's files, with the pieces of its picture index joined.
