@@ -10,7 +10,7 @@ namespace {
 TEST(Monkey, DoesNoHarmToANewPlayer) { EXPECT_TRUE(TestGame().Play("login\n enter\n monkey 3000")); }
 
 TEST(Monkey, ReachesEveryWindowAndOverlayOfALateGamePlayer) {
-  constexpr int kMostRounds = 40;
+  constexpr int kMostRounds = 12;
   std::set<std::string> unreached;
   for (int i = 0; i < kWindowCount; ++i) unreached.insert("windows " + ToString(static_cast<WindowCode>(i)));
   for (int i = 0; i < kOverlayCount; ++i)
@@ -24,7 +24,7 @@ TEST(Monkey, ReachesEveryWindowAndOverlayOfALateGamePlayer) {
     if (round % 2 == 0) {
       ASSERT_TRUE(game.Play("set MainCont1/Union/IsHaveUnion -1\n clock \"2027/06/14 10:00:00\""));
     }
-    ASSERT_TRUE(game.Play("monkey 2500")) << "seed " << round;
+    ASSERT_TRUE(game.Play("monkey 10000")) << "seed " << round;
     const std::string report = game.printed.str();
     for (const std::string_view line : Split(report, "\n")) {
       const auto words = Words(line);

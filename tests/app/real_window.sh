@@ -6,6 +6,7 @@ bin=$1
 folder=$(mktemp -d)
 data=$folder/data
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+export ASAN_OPTIONS=detect_leaks=0 # D-Bus and the OpenGL driver keep a few blocks until the end
 trap 'kill "${game:-}" 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 
 cat >"$folder/places.drive" <<'SCRIPT'
@@ -85,5 +86,5 @@ until_done enter '[[ -f $data/SaveXml/Q0/Speed.xml ]]' # only the main scene wri
 sleep 2
 
 kill "$game" # as closing the window does
-wait "$game"
+wait "$game" || { cat "$folder/log" && exit 1; }
 ! grep ' error: ' "$folder/log"
