@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "hub/panel.h"
+#include "hub/widgets/hero_widgets.h"
+#include "platform/base/log.h"
 #include "platform/ui/pointer.h"
 #include "support/test_game.h"
 #include "support/test_stage.h"
@@ -122,6 +124,22 @@ TEST_F(HubScreens, RewardsShowTheirCountsAndAHeldIconItsDetails) {
   EXPECT_TRUE(
       Play("wait 0.25\n expect \"X 500\"\n expect-not \"X 7\"\n wait 0.2\n expect \"X 7\"\n wait 2\n "
            "expect-not \"X 7\""));
+}
+
+TEST_F(HubScreens, AModelThatIsNotInTheTablesIsLeftEmptyAndLogged) {
+  const Path package = options().dataFolder / "extra";
+  WritePackage(package, {{"layouts/one-model.xml", R"(<node><model name="model"/></node>)"}});
+  ASSERT_TRUE(game().platform().assets.Mount(package));
+  auto& model = stage().root().Instantiate("one-model").Get<Model>("model");
+  ASSERT_NE(model.BossPShow(0).figure(), nullptr);
+  LogCapture log(LogLevel::Warning);
+  for (const HeroLook absent : {HeroLook{{kBossGroup, kBossCount}}, HeroLook{{0, 99}}}) {
+    model.RolePShow2(absent, true);
+    EXPECT_EQ(model.figure(), nullptr) << absent.hero.ToString();
+    EXPECT_EQ(model.children().size(), 0U) << "no shadow or aura without a body";
+    EXPECT_EQ(log.Take().size(), 1U);
+  }
+  EXPECT_NE(model.RolePShow2({{0, 0}}).figure(), nullptr);
 }
 
 TEST_F(HubScreens, AFailedSaveIsToldToThePlayer) {
