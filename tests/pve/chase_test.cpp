@@ -87,7 +87,10 @@ TEST(Chase, TheDetailViewFollowsItsFugitiveThroughExpiriesAndClosesWhenTheListIs
       click 领取奖励
       back
       expect-hidden /detail
-      expect-shown /wanted/7)"));
+      expect-shown /wanted/7
+      set MainCont7/EightDay/EDAIsOpen 1
+      click /wanted/0
+      expect-not 概率)"));
 }
 
 }  // namespace

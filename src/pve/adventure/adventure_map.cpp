@@ -13,6 +13,7 @@ constexpr float kWalkSpeed = 300;
 constexpr float TornadoSheep = 600;
 
 constexpr Vec2 kPressDepth{0, 7};
+constexpr Vec2 kStandOnRim{0, 26};  ///< the figure stands on a node's far rim, and leaves its number in sight
 constexpr double kPressSeconds = 0.1;
 constexpr int kLongestCalm = 10;  ///< seconds
 constexpr int kMostEffectsAtOnce = 5;
@@ -65,7 +66,7 @@ void AdventureMap::DrawStages() const {
   }
 }
 
-void AdventureMap::WalkTo(int node) { EndPosition = StageNode(node).position(); }
+void AdventureMap::WalkTo(int node) { EndPosition = StageNode(node).position() + kStandOnRim; }
 void AdventureMap::ScrollTo(int node) const { view.As<ScrollView>().ScrollTo(StageNode(node)); }
 
 void AdventureMap::AdventureClick(int node) {

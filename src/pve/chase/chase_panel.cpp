@@ -59,7 +59,8 @@ void ChaseFunction::AddWantedCircular() {
 }
 
 void ChaseFunction::WCNumShow() const {
-  ShowCounter(view.Get("fights"), data.ChaseUpperNum - data.ChaseNowNum, data.ChaseUpperNum);
+  // The allowance is not enforced, so the count left stops at nothing rather than going below it.
+  ShowCounter(view.Get("fights"), std::max(0, data.ChaseUpperNum - data.ChaseNowNum), data.ChaseUpperNum);
   view.Write("today/value", data.AllChaseintegral);
   view.Get("nobody").SetActive(data.ChaseInfor.empty());
   ShowDot(view.Get("milestones"), RDD3_6_0(GenClass));
