@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "login/rules/ab_load.h"
+#include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/scene/assets.h"
@@ -19,16 +20,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Starts a program; gives its process id, or 0.
+pid_t Spawn(std::vector<std::string> words) {
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 ? child : 0;
+}
+
+/// Runs a program to its end; false unless it succeeds.
+bool Run(std::vector<std::string> words) {
+  const pid_t child = Spawn(std::move(words));
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Debian's nginx on loopback, with basic authentication, serving the packages of the build: a download
-/// server that shares no code with the game.
+/// server that shares no code with the game. It also serves them over https, with a certificate that nobody
+/// vouches for.
 class Nginx {
  public:
   static constexpr const char* kProgram = "/usr/sbin/nginx";
 
   /// `served` holds the folder "ABCs".
-  Nginx(const Path& served, std::string_view user, std::string_view password) : port_(FreePort()) {
+  Nginx(const Path& served, std::string_view user, std::string_view password)
+      : port_(FreePort()), tlsPort_(FreePort()) {
     // nginx reads "{PLAIN}" entries itself, so no password tool is needed.
     Write("users", fmt::format("{}:{{PLAIN}}{}\n", user, password));
+    const Path key = folder_.path() / "key.pem";
+    const Path certificate = folder_.path() / "certificate.pem";
+    if (!Run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+              "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+              "-keyout", key, "-out", certificate})) {
+      tlsPort_ = 0;
+    }
+    const std::string tls =
+        tlsPort_
+            ? fmt::format("listen 127.0.0.1:{} ssl;\n    ssl_certificate {};\n    ssl_certificate_key {};",
+                          tlsPort_, certificate.string(), key.string())
+            : "";
     Write("nginx.conf", fmt::format(R"(daemon off;
 master_process off;
 pid {0}/nginx.pid;
@@ -43,6 +74,7 @@ http {{
   access_log {0}/access.log;
   server {{
     listen 127.0.0.1:{1};
+    {3}
     root {2};
     location /ABCs/ {{
       auth_basic "packages";
@@ -51,12 +83,8 @@ http {{
   }}
 }}
 )",
-                                    folder_.path().string(), port_, served.string()));
-    std::vector<std::string> words{kProgram, "-p", folder_.path(), "-c", folder_.path() / "nginx.conf"};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    if (posix_spawn(&pid_, kProgram, nullptr, nullptr, arguments.data(), environ) != 0) pid_ = 0;
+                                    folder_.path().string(), port_, served.string(), tls));
+    pid_ = Spawn({kProgram, "-p", folder_.path(), "-c", folder_.path() / "nginx.conf"});
   }
 
   ~Nginx() {
@@ -79,6 +107,8 @@ http {{
   }
 
   std::string url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+  /// Empty when no certificate could be made.
+  std::string tlsUrl() const { return tlsPort_ ? fmt::format("https://127.0.0.1:{}/", tlsPort_) : ""; }
   /// The requests it has answered, one a line: the path and the status.
   std::vector<std::string> Answered() const {
     std::vector<std::string> lines;
@@ -119,6 +149,7 @@ http {{
 
   TemporaryFolder folder_;
   int port_;
+  int tlsPort_;
   pid_t pid_ = 0;
 };
 
@@ -186,6 +217,15 @@ TEST_F(NginxDownload, AWrongPasswordIsRefusedAndEmptiesNothing) {
   EXPECT_EQ(nginx_->Answered().front(), "/ABCs/BB0.text 401");
   EXPECT_EQ(nginx_->Answered().back(), "/ABCs/BB0.text 401");
   EXPECT_EQ(BytesOf(ABLoad::Folder(data.path()) / "cj4"), BytesOf(served / "ABCs/cj4"));
+}
+
+TEST_F(NginxDownload, AnHttpsPeerWithoutAVouchedCertificateGetsNoPassword) {
+  if (nginx_->tlsUrl().empty()) GTEST_SKIP() << "no certificate could be made";
+  settings.Set("download.url", nginx_->tlsUrl());
+  LogCapture log;
+  EXPECT_EQ(Start(), DownloadEnd::Failed);
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("SSLServerVerification")));
+  EXPECT_THAT(nginx_->Answered(), testing::IsEmpty());
 }
 
 }  // namespace
