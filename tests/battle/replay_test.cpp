@@ -82,6 +82,14 @@ void ExpectWatchable(const BattleRecord& record, const std::vector<Step>& steps)
   }
 }
 
+/// A record that was read may disagree with the rules, but its replay stays within the battlefield.
+void ExpectReplaysSafely(const BattleRecord& record, LineUp lineUp, std::string_view text) {
+  for (const Step& step : Replay(record, lineUp).steps) {
+    for (Seat target : step.turn.targets) ASSERT_TRUE(record.setup.fighters[target].hero) << text;
+    for (const Vitals& vitals : step.after.values) ASSERT_TRUE(std::isfinite(vitals.hp)) << text;
+  }
+}
+
 TEST(BattleReplay, RandomBattlesPrintParseAndReplayBitForBit) {
   std::set<std::pair<HeroId, Action>> actions;
   std::set<int> suits, talents, spirits;
@@ -239,13 +247,43 @@ TEST(BattleRecordText, MutatedRecordsAreRefusedOrReplaySafely) {
       const auto record = NeedInfor(text, LineUp::Arena);
       if (!record) continue;
       ++accepted;
-      for (const Step& step : Replay(*record, LineUp::Arena).steps) {
-        for (Seat target : step.turn.targets) ASSERT_TRUE(record->setup.fighters[target].hero) << text;
-        for (const Vitals& vitals : step.after.values) ASSERT_TRUE(std::isfinite(vitals.hp)) << text;
-      }
+      ExpectReplaysSafely(*record, LineUp::Arena, text);
     }
   }
   EXPECT_GT(accepted, 100);
+}
+
+/// Text of the record's shape at random: separators nested as a record nests them, around numbers and stray
+/// bytes, so that the reader gets past its first checks and into every part.
+std::string ShapedNoise(Random& random, int& budget, int depth = 0) {
+  constexpr std::string_view kNesting = "@!$^*&_,";
+  const char* const leaves[] = {"0",   "1",   "2",  "5",           "9", "-1", "-3",
+                                "1.5", "1e3", "-0", "99999999999", "x", ""};
+  --budget;
+  if (depth == std::ssize(kNesting) || budget <= 0 || random.Next(4) == 0) {
+    if (random.Next(10) > 0) return leaves[random.Next(std::ssize(leaves))];
+    std::string bytes(random.Next(1, 4), ' ');
+    for (char& byte : bytes) byte = static_cast<char>(random.Next(128, 256));
+    return bytes;
+  }
+  std::string text = ShapedNoise(random, budget, depth + 1);
+  for (int pieces = random.Next(8); pieces > 0 && budget > 0; --pieces) {
+    text += kNesting[random.Next(3) == 0 ? random.Next(depth, std::ssize(kNesting)) : depth];
+    text += ShapedNoise(random, budget, depth + 1);
+  }
+  return text;
+}
+
+TEST(BattleRecordText, ArbitraryTextIsRefusedOrReplaysSafely) {
+  Random random(11);
+  for (int attempt = 0; attempt < 3000; ++attempt) {
+    int budget = 400;
+    std::string text = ShapedNoise(random, budget, 2) + '!' + ShapedNoise(random, budget, 2);
+    for (int part = 1; part < 5; ++part) text += '@' + ShapedNoise(random, budget, 2);
+    for (LineUp lineUp : {LineUp::Arena, LineUp::WorldBoss}) {
+      if (const auto record = NeedInfor(text, lineUp)) ExpectReplaysSafely(*record, lineUp, text);
+    }
+  }
 }
 
 }  // namespace
