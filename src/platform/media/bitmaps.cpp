@@ -7,6 +7,8 @@
 namespace veyloran {
 
 Bitmap DecodeBitmap(std::string_view bytes) {
+  // Once, before pages are decoded on several threads at a time.
+  [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!source) return {};

@@ -1,6 +1,10 @@
 #include "platform/media/renderer.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/media/bitmaps.h"
 
@@ -8,6 +12,14 @@ namespace veyloran {
 namespace {
 
 constexpr size_t kTextureBudget = 112 << 20;
+constexpr unsigned kMostDecoders = 8;
+
+Bitmap Load(TextureKey key) {
+  Bitmap bitmap = key.sheet->load();
+  for (int i = 0; i < key.halvings; ++i) bitmap = Halved(bitmap);
+  if (key.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), &Color::Grey);
+  return bitmap;
+}
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
@@ -25,8 +37,9 @@ void Renderer::Draw(const DrawList& list) {
   ++frame_;
   SDL_SetRenderDrawColor(get(), 0x0C, 0x0E, 0x24, 0xFF);
   SDL_RenderClear(get());
+  std::map<TextureKey, Bitmap> loaded = LoadNewPages(list);
   for (const DrawList::Batch& batch : list.batches()) {
-    SDL_Texture* texture = batch.texture.sheet != nullptr ? TextureFor(batch.texture) : nullptr;
+    SDL_Texture* texture = batch.texture.sheet != nullptr ? TextureFor(batch.texture, loaded) : nullptr;
     if (batch.texture.sheet != nullptr && texture == nullptr) continue;
     SDL_RenderGeometry(get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
@@ -35,15 +48,39 @@ void Renderer::Draw(const DrawList& list) {
   DropOldTextures();
 }
 
-SDL_Texture* Renderer::TextureFor(TextureKey key) {
+std::map<TextureKey, Bitmap> Renderer::LoadNewPages(const DrawList& list) {
+  std::map<TextureKey, Bitmap> loaded;
+  for (const DrawList::Batch& batch : list.batches()) {
+    const TextureKey key = batch.texture;
+    if (key.sheet == nullptr) continue;
+    const auto kept = textures_.find(key);
+    if (kept == textures_.end() || kept->second.revision != key.sheet->revision) loaded.try_emplace(key);
+  }
+  // A screen that opens needs a dozen pages or more, and decoding them one after another would hold up its
+  // first frame.
+  const unsigned decoders = std::min({static_cast<unsigned>(loaded.size()), kMostDecoders,
+                                      std::max(1U, std::thread::hardware_concurrency())});
+  if (decoders < 2) return {};
+  std::vector<std::pair<const TextureKey, Bitmap>*> pages;
+  for (auto& page : loaded) pages.push_back(&page);
+  std::atomic<size_t> next = 0;
+  const auto decode = [&] {
+    for (size_t i = next++; i < pages.size(); i = next++) pages[i]->second = Load(pages[i]->first);
+  };
+  std::vector<std::jthread> threads;
+  for (unsigned i = 1; i < decoders; ++i) threads.emplace_back(decode);
+  decode();
+  return loaded;
+}
+
+SDL_Texture* Renderer::TextureFor(TextureKey key, std::map<TextureKey, Bitmap>& loaded) {
   Texture& entry = textures_[key];
   entry.lastFrame = frame_;
   if (std::exchange(entry.revision, key.sheet->revision) == key.sheet->revision) return entry.texture.get();
 
-  Bitmap bitmap = key.sheet->load();
-  for (int i = 0; i < key.halvings; ++i) bitmap = Halved(bitmap);
+  const auto ready = loaded.find(key);
+  Bitmap bitmap = ready != loaded.end() ? std::move(ready->second) : Load(key);
   if (bitmap.pixels.empty()) return nullptr;
-  if (key.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), &Color::Grey);
   if (!entry.texture) {
     entry.texture.reset(SDL_CreateTexture(get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           bitmap.width, bitmap.height));

@@ -25,7 +25,10 @@ class Renderer {
     std::uint64_t lastFrame = 0;
   };
 
-  SDL_Texture* TextureFor(TextureKey key);
+  /// Decodes, on several threads, the pages of `list` that have no texture yet or have changed.
+  std::map<TextureKey, Bitmap> LoadNewPages(const DrawList& list);
+  /// The texture of `key`, made or refreshed from `loaded` when that holds its pixels.
+  SDL_Texture* TextureFor(TextureKey key, std::map<TextureKey, Bitmap>& loaded);
   void DropOldTextures();
 
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -58,6 +59,7 @@ class Assets::Package {
 
   Result<std::string> Read(const std::string& name) const {
     if (const auto kept = texts_.find(name); kept != texts_.end()) return kept->second;
+    const std::scoped_lock lock(zipMutex_);  // the renderer reads several pages at once
     zip_stat_t stat;
     if (zip_stat(zip_.get(), name.c_str(), 0, &stat) != 0 || stat.size > kLargestFile) return Damaged(name);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), stat.index, 0),
@@ -124,6 +126,7 @@ class Assets::Package {
 
   Path path_;
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
+  mutable std::mutex zipMutex_;
   std::map<std::string, std::string> texts_;
   std::deque<Sheet> sheets_;
 };
