@@ -8,6 +8,7 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/base/xml.h"
+#include "record/save/documents.h"
 #include "record/save/slot_builder.h"
 #include "record/save/xml_fun.h"
 #include "support/test_slot.h"
@@ -97,6 +98,62 @@ TEST_F(RecordLoader, SurvivesArbitraryBytes) {
     }
     Overwrite(name, bytes);
   }
+}
+
+/// Flipped bytes seldom leave a document whole; these keep it whole and every value enciphered, but drop,
+/// double or swap elements, so that sound values reach the wrong reader or none.
+TEST_F(RecordLoader, SurvivesElementsDroppedDoubledOrSwapped) {
+  const auto elements = [](XmlElement& root) {
+    std::vector<XmlElement*> all;
+    std::vector<XmlElement*> pending{&root};
+    while (!pending.empty()) {
+      XmlElement* element = pending.back();
+      pending.pop_back();
+      all.push_back(element);
+      for (XmlElement& child : element->children) pending.push_back(&child);
+    }
+    return all;
+  };
+  const LogCapture log;
+  const TestSlot copy;
+  ASSERT_TRUE(CreateFolder(copy.slot.path()));
+  int read = 0;
+  int refused = 0;
+  for (const auto& [name, bytes] : sound_) {
+    for (int round = 0; round < 16; ++round) {
+      XmlElement root = *ParseXml(bytes, name);
+      for (int change = 0; change <= round % 3; ++change) {
+        const std::vector<XmlElement*> all = elements(root);
+        XmlElement& element = *all[random_.Next(static_cast<int>(all.size()))];
+        XmlElement& other = *all[random_.Next(static_cast<int>(all.size()))];
+        if (element.children.empty()) {
+          std::swap(element.text, other.text);
+        } else if (const int child = random_.Next(static_cast<int>(element.children.size()));
+                   round % 2 == 0) {
+          element.children.erase(element.children.begin() + child);
+        } else {
+          element.children.insert(element.children.begin() + child, XmlElement(element.children[child]));
+        }
+      }
+      Overwrite(name, PrintXml(root));
+      MainDataSave record;
+      if (const auto loaded = ReadAllDate(saved_.slot, kTestNow, record); !loaded) {
+        EXPECT_THAT(loaded.error(), testing::HasSubstr(name));
+        ++refused;
+      } else {
+        // What was read can be written and read again; the disk's flushes would only slow this down.
+        for (const save::SlotFile file : save::kSlotFiles) {
+          std::ofstream(save::PathOf(copy.slot, file), std::ios::binary)
+              << PrintXml(save::WriteDocument(file, record.Saved(), copy.slot.cipher));
+        }
+        EXPECT_TRUE(copy.Load().Saved() == record.Saved()) << name << " " << round;
+        ++read;
+      }
+    }
+    Overwrite(name, bytes);
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(RecordLoader, ForgivesWhatTheFormatAllows) {

@@ -61,8 +61,8 @@ TEST(SocialDuel, AStateThatDidNotArriveIsAskedForAtTheNextOpening) {
   backend.QueueReply("1#0#0#0,1#0_3_7_0_2*9_9_1_0_1*-1*-1*-1%-1%-1,-1#0,-1,-1");
   backend.QueueReply("1#0#0#0#-2");
   EXPECT_TRUE(game.Play("click 竞猜\n back\n click 竞猜\n expect Lv.7\n click 回放\n expect-tip 无记录"));
-  EXPECT_EQ(backend.commands(),
-            (std::vector<std::string>{"guest=8=0", "guest=8=0", "guest=10=0=0", "guest=11=0=0=0"}));
+  EXPECT_EQ(backend.commands(), (std::vector<std::string>{"guest001=8=0", "guest001=8=0", "guest001=10=0=0",
+                                                          "guest001=11=0=0=0"}));
 }
 
 TEST(SocialDuel, OfSeveralFaultsOfALineUpTheGravestIsTold) {
@@ -93,8 +93,9 @@ TEST(SocialDuel, TheWorkerAsksEveryHalfMinuteOfTheFightHour) {
   for (const char* reply : {"1#a=b=c", "2", "1"}) backend.QueueReply(reply);
   ASSERT_TRUE(game.Play("clock \"2027/06/13 21:59:00\"\n wait 95"));
   const std::string guard = backend.settings().Text("backend.duel_guard");
-  const std::string fetch = "Update_WeeklyPK2=guest=0=" + guard;
-  EXPECT_EQ(backend.commands(), (std::vector{fetch, "Update_WeeklyPK2=guest=1=" + guard + "=#》-1", fetch}));
+  const std::string fetch = "Update_WeeklyPK2=guest001=0=" + guard;
+  EXPECT_EQ(backend.commands(),
+            (std::vector{fetch, "Update_WeeklyPK2=guest001=1=" + guard + "=#》-1", fetch}));
   const std::string logged = Join(log.Take(), "\n");
   EXPECT_TRUE(logged.find("Update_WeeklyPK2") != logged.npos && logged.find(guard) == logged.npos) << logged;
   EXPECT_EQ(game.data().WPKStartTime, DateTime(2027, 6, 10));
