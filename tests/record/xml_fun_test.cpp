@@ -185,6 +185,17 @@ TEST_F(RecordWriter, NeverReplacesAFileThatItCouldNotLoad) {
   EXPECT_TRUE(saved_.Files() == before);
 }
 
+TEST_F(RecordWriter, ALostCommandCounterIsWrittenAnewAndSavesGoOn) {
+  ASSERT_TRUE(WriteFileAtomically(saved_.slot.path() / "SendNum.xml", "<SendFile1"));
+  ASSERT_TRUE(writer_.StartPath());
+  writer_.UpateSend(1);
+  writer_.AllXML2();
+  EXPECT_TRUE(failures_.empty());
+  const auto counter = ReadFile(saved_.slot.path() / "SendNum.xml");
+  ASSERT_TRUE(counter);
+  EXPECT_THAT(*counter, HasSubstr("<Num>1</Num>"));
+}
+
 TEST_F(RecordWriter, ABuildThatFailsLeavesNoSave) {
   {
     // Room for the small files, but not for the heroes.

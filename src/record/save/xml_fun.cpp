@@ -55,7 +55,14 @@ class XMLFun::Documents {
   Result<> Load() {
     loaded_ = false;
     for (const SlotFile file : save::kSlotFiles) {
-      if (auto read = LoadInto(paths_[file], roots_[file]); !read) return read;
+      auto read = LoadInto(paths_[file], roots_[file]);
+      if (!read && file == SlotFile::SendNum) {
+        // Nothing reads the counter back, so a lost one costs nothing; refusing would stop every save.
+        LogWarning("{}; it is written anew", read.error());
+        roots_[file] = save::WriteDocument(file, record_, slot_.cipher);
+        continue;
+      }
+      if (!read) return read;
     }
     const bool hasSettings = Exists(settingsPath_);
     if (hasSettings) {
