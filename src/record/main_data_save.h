@@ -32,6 +32,7 @@ struct MainDataSave : SavedRecord {
   DateTime WPKStartTime = DateTime(2000, 1, 1);  ///< The weekly duel's window: past, until the duel sets it.
   DateTime WPKEndTime = DateTime(2000, 1, 5);
   std::array<int, 4> WPKOwnGuess = Filled<4>(-1);  ///< The wager of each round: player 0 or 1; -1 none.
+  std::vector<int> UnionExState;  ///< The guild's daily flags, cleared at the reset; nothing sets one yet.
 
   std::vector<PlayerSummary> PlayerAllInfor = {PlayerSummary{}};  ///< Everyone the leaderboards can show.
   int OwnPosi = 0;                                                ///< The player's own entry in it.

@@ -102,6 +102,7 @@ bool RestMP0(Player& player) {
   Renew(data, &SavedRecord::IsWish, &SavedRecord::WishRole, &SavedRecord::UnBossChallengeNum,
         &SavedRecord::Consecration, &SavedRecord::UnionTask, &SavedRecord::UnionTaskState,
         &SavedRecord::UnionBossBlood);
+  std::ranges::fill(data.UnionExState, 0);
   return true;
 }
 
