@@ -111,11 +111,14 @@ void Driver::CheckLog() {
 }
 
 void Driver::Restart() {
+  // Without the login scene nothing would issue a player id again, so the account stays logged in.
+  std::string playerId = game_ && options_.skipLogin ? game_->record().TempId : std::string();
   window_.reset();
   game_.reset();
   game_ = Require(Game::Start({options_.settings, options_.dataFolder, options_.seed + starts_++,
                                options_.skipLogin ? InstallFolder() / "download/ABCs" : Path()},
                               clock_, device_));
+  if (!playerId.empty()) game_->record().TempId = std::move(playerId);
 }
 
 void Driver::JumpTo(SceneId scene) {
