@@ -14,6 +14,38 @@ TEST(HeroWindows, ACardsFrameFollowsTheStarsDownAsWellAsUp) {
   }
 }
 
+TEST(HeroWindows, AHeroAtTheTopOfEveryGrowthReadsSo) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter"));
+  CharacterData& hero = game.hub().AllCT({0, 0});
+  hero.Grade = 200;
+  hero.Talent = 18;
+  hero.RoleAwakenType.assign(10, 1);
+  EXPECT_TRUE(game.Play(R"(
+      click 人物
+      click 冒险者
+      expect-text /name-line/title "冒险者+18 Lv.200"
+      expect "0 / 0"
+      click 天赋
+      expect-text /slots/0/gain 天赋已满
+      expect-text /slots/3/gain 天赋已满
+      click 一键训练
+      expect-tip 天赋已满
+      click 觉醒
+      expect 10.防御加成+10%
+      back
+      back
+      set MainCont0/AllLineup/NO11 0_0*-1*-1*-1*-1*-1
+      open B12
+      click 选择人物
+      click 冒险者
+      click 确定
+      expect-text /stage 11阶
+      click 挑战
+      click 挑战
+      expect-tip 已全部觉醒完毕)"));
+}
+
 // What these have staged or listed holds only for the hero and the store that they were opened for.
 TEST(HeroWindows, NoKeyBeneathAPopupCanBeReached) {
   const std::string hero = "click 人物\n click 冒险者\n";
