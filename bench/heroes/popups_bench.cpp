@@ -1,5 +1,4 @@
 #include "support/frames.h"
-#include "support/test_game.h"
 
 namespace veyloran {
 namespace {
@@ -12,15 +11,7 @@ constexpr const char* kHero = "click 人物\n click 冒险者\n";
 void HeroScreenOpen(benchmark::State& state, const std::string& setting, const std::string& step) {
   TestGame game;
   if (!game.Play(kVeteran)) return state.SkipWithError("the slot cannot be entered");
-  DrawList list;
-  for ([[maybe_unused]] auto iteration : state) {
-    state.PauseTiming();
-    if (!game.Play("restart\n enter\n" + setting)) return state.SkipWithError("the setting failed");
-    game.stage().Draw(list, kScreenSize);
-    state.ResumeTiming();
-    if (!game.Play(step)) return state.SkipWithError("the step failed");
-    game.stage().Draw(list, kScreenSize);
-  }
+  MeasureFirstStep(state, game, setting, step);
 }
 
 const bool kRegistered = [] {

@@ -5,6 +5,7 @@
 #include "platform/scene/draw_list.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/pointer.h"
+#include "support/test_game.h"
 
 namespace veyloran {
 
@@ -27,6 +28,20 @@ inline void MeasureScrolling(benchmark::State& state, Stage& stage, Vec2 point) 
   stage.pointer().Move(point);
   MeasureFrames(state, stage,
                 [&stage](int frame) { stage.pointer().Wheel(frame / 300 % 2 == 0 ? -0.25F : 0.25F); });
+}
+
+/// Measures `step` up to the draw list of its first frame, each time in a new scene after `setting`.
+inline void MeasureFirstStep(benchmark::State& state, TestGame& game, const std::string& setting,
+                             const std::string& step) {
+  DrawList list;
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    if (!game.Play("restart\n enter\n" + setting)) return state.SkipWithError("the setting failed");
+    game.stage().Draw(list, kScreenSize);
+    state.ResumeTiming();
+    if (!game.Play(step)) return state.SkipWithError("the step failed");
+    game.stage().Draw(list, kScreenSize);
+  }
 }
 
 }  // namespace veyloran
