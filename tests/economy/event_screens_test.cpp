@@ -135,6 +135,24 @@ TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
   EXPECT_LT(std::hypot(miss.x, miss.y), 1);
 }
 
+TEST(EventScreens, LeavingTheBoardDuringARollLandsThePieceAndFreesTheDie) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter"));
+  MainDataSave& data = game.data();
+  data.EDAP2Num[kDiceInHand] = 2;
+  game.hub().XMLFun.AllXML();
+  ASSERT_TRUE(game.Play("open C1\n click 巡天寻宝\n click 摇一摇\n wait 0.3\n back"));
+  // Nothing runs while the board is away, so the piece must have landed when it was closed.
+  ASSERT_TRUE(game.Play("open C1\n click 巡天寻宝"));
+  const Vec2 miss = Control(game, "C1/piece").position() -
+                    Control(game, "C1/squares").Child(data.EDAP2Num[kPieceSquare]).position();
+  EXPECT_LT(std::hypot(miss.x, miss.y), 1);
+  if (game.Play("expect 获得奖励")) {
+    ASSERT_TRUE(game.Play("back"));
+  }
+  EXPECT_TRUE(game.Play("click 摇一摇\n wait 0.3\n expect-saved"));
+}
+
 TEST(EventScreens, ReelsStopOnTheSpinThatWasPaid) {
   TestGame game;
   ASSERT_TRUE(game.Play("enter\n grant 0_0*1000"));
