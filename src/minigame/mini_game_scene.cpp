@@ -1,6 +1,7 @@
 #include "minigame/mini_game_scene.h"
 
 #include "minigame/view/joystick.h"
+#include "platform/base/log.h"
 #include "platform/platform.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/notices.h"
@@ -74,6 +75,10 @@ MiniGameScene::MiniGameScene(Platform& platform, MainDate started)
   game_.tips.Connect([this](const std::string& tip) { TipsInfor.TipsUpdate(tip); });
   stage.root().OnFrame([this](float seconds) { Frame(seconds); });
   Frame(0);
+}
+
+MiniGameScene::~MiniGameScene() {
+  if (const auto saved = data_.Flush(); !saved) LogWarning("the mini-game was not saved: {}", saved.error());
 }
 
 void MiniGameScene::Frame(float seconds) {

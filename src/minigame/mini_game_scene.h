@@ -19,6 +19,11 @@ class MiniGameScene : public Scene {
   /// Without its pictures it says so and goes back to the login scene.
   static std::unique_ptr<Scene> Make(Platform& platform);
 
+  MiniGameScene(const MiniGameScene&) = delete;
+  MiniGameScene& operator=(const MiniGameScene&) = delete;
+  /// Writes what a press since the last frame asked to save.
+  ~MiniGameScene() override;
+
   MainSG& game() { return game_; }
 
  private:

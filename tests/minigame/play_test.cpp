@@ -135,6 +135,19 @@ TEST_F(MiniGamePlayer, EachBossAppearsAloneAndAttacksOnScreen) {
   }
 }
 
+TEST_F(MiniGamePlayer, APressJustBeforeTheGameClosesIsSaved) {
+  StartFromLogin();
+  game().data.Arm[kDisc] = {1, 300, 1, 1, 0};
+  driver.Frame();
+  const Vec2 key = driver.Locate("/AllArm/2");
+  driver.stage().pointer().Press(key);
+  driver.stage().pointer().Release(key);
+  ASSERT_EQ(game().data.UseArm, kDisc);
+  driver.Restart();
+  StartFromLogin();
+  EXPECT_EQ(game().data.UseArm, kDisc);
+}
+
 TEST_F(MiniGamePlayer, WithoutItsPicturesItSaysSoAndTurnsBack) {
   driver.JumpTo(SceneId::Main3);
   ASSERT_TRUE(driver.Play("expect 资源加载中请稍等...\n wait 3\n expect-not 资源加载中请稍等..."));

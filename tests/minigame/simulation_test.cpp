@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "minigame/rules/main_sg.h"
 #include "support/mini_game_save.h"
@@ -91,6 +93,43 @@ TEST_F(MiniGame, PlaysTheSameAtAnyFrameRate) {
   EXPECT_GT(data.NowEX, 0);
   EXPECT_EQ(play(30), at60);
   EXPECT_EQ(play(144), at60);
+}
+
+TEST_F(MiniGame, WhatAFrameAsksToSaveIsOneWriteAFile) {
+  StartQuiet({.NowBlood = 10});
+  for (Tick step = 1; step < kStepsASecond - 1; ++step) game->Step();
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(inotify_add_watch(watch, (folder.path() / "SaveXml2").c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+  const auto writes = [watch] {
+    std::map<std::string, int> files;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    for (ssize_t size = 0; (size = read(watch, events.data(), events.size())) > 0;)
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(&events[at]);
+        files[fmt::format("{}{}", event->mask & IN_MOVED_TO ? "put " : "wrote ", event->name)] += 1;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    return files;
+  };
+
+  // Within one frame of two steps: a hit, five gems and the end of the stage.
+  for (int gem = 0; gem < 5; ++gem) {
+    EXMove& flying = field().gems.emplace_back(field().gemContacts, field().player(), field().now);
+    flying.PropNum = ObjectKind::FlyingGem;
+    flying.Hurt = 0.1F;
+  }
+  Place(field().player());
+  game->CountDI = 1;
+  game->Advance(2. / kStepsASecond);
+  EXPECT_EQ(std::tuple(data.Level, data.NowBlood, field().gems.size()), std::tuple(2, 9.F, 0U));
+  EXPECT_EQ(writes(), (std::map<std::string, int>{{"put MainCont0.xml", 1},
+                                                  {"put MainCont1.xml", 1},
+                                                  {"wrote MainCont0.xml.tmp", 1},
+                                                  {"wrote MainCont1.xml.tmp", 1}}));
+  EXPECT_EQ(OpenSave(folder.path()), data);
+  game->Advance(1. / kStepsASecond);
+  EXPECT_TRUE(writes().empty());
+  close(watch);
 }
 
 TEST_F(MiniGame, ZonesChangeTheStageOnlyForAPlayerWhoStays) {

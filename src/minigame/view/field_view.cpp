@@ -18,6 +18,7 @@ constexpr Color kGold = Color::Rgb(0xffd868);
 constexpr Color kGreen = Color::Rgb(0x98f878);
 constexpr Color kBlue = Color::Rgb(0x78d0ff);
 constexpr Color kRose = Color::Rgb(0xff78a8);
+constexpr Color kRangeTint = Color::Rgb(0xfff4c0);
 
 constexpr float kFlinch = 0.4F;
 constexpr float kEffectLength = 0.6F;
@@ -30,13 +31,19 @@ constexpr Tick kGemBlinksFor = Steps(4);
 /// A number from 0 to 2π that stays with an object, so that a crowd does not move in time.
 float PhaseOf(const ContactBody& body) { return static_cast<float>(body.serial() % 16) * 0.39F; }
 
-Rect HealthBarOf(const Foe& foe) {
-  return foe.isBoss ? Rect::Around(foe.position() + Vec2{0, 2.45F}, {2.8F, 0.28F})
-                    : Rect::Around(foe.position() + Vec2{0, 0.6F}, {0.66F, 0.07F});
+/// Over the foe's head; the boss's stays on the screen, clear of the HUD, wherever the boss walks.
+Rect HealthBarOf(const Foe& foe, const Rect& view) {
+  if (!foe.isBoss) return Rect::Around(foe.position() + Vec2{0, 0.6F}, {0.66F, 0.07F});
+  constexpr Vec2 kClearOfHud{1.7F, 1.5F};
+  const Vec2 over = foe.position() + Vec2{0, 2.45F};
+  const Vec2 least = view.min + kClearOfHud;
+  const Vec2 most = view.max - kClearOfHud;
+  return Rect::Around({std::clamp(over.x, least.x, most.x), std::clamp(over.y, least.y, most.y)},
+                      {2.8F, 0.28F});
 }
 
 void DrawHealthBar(Brush& brush, const Foe& foe) {
-  Rect bar = HealthBarOf(foe);
+  Rect bar = HealthBarOf(foe, brush.view());
   brush.Fill(bar.Grown(foe.isBoss ? 0.04F : 0.02F), kInk);
   bar.max.x = bar.min.x + bar.size().x * foe.Blood / foe.MaxBlood;
   brush.Fill(bar, kHealth);
@@ -167,7 +174,8 @@ void FieldView::DrawZone(Brush& brush, const SaveInfor& zone) {
 void FieldView::DrawRanges(Brush& brush) {
   const Vec2 player = field_.player();
   brush.Put(art_.dot, player, game_.EXRange() * 2, {kBlue, 0.07F});
-  brush.Put(art_.ring, player, game_.arms.Radius() * 2, {.alpha = 0.3F});
+  // Brighter than the plaza's own rings, which it would otherwise be lost among.
+  brush.Put(art_.ring, player, game_.arms.Radius() * 2, {kRangeTint, 0.75F});
   const Vec2 feet = player - Vec2{0, 0.45F};
   brush.Put(art_.dot, feet, 0.8F, {kInk, 0.35F, 0, {1, 0.32F}});
   if (game_.data.Awaken == 0) return;
@@ -208,7 +216,7 @@ void FieldView::PrintHealth(Brush& brush, const Foe& foe) {
   const std::string left =
       foe.Blood == foe.MaxBlood ? ShownText(foe.Blood) : fmt::format("{:.1f}", foe.Blood);
   brush.Print(foe.isBoss ? bossHealth_ : health_, left + " / " + ShownText(foe.MaxBlood),
-              HealthBarOf(foe).centre() + Vec2{0, foe.isBoss ? 0 : 0.16F});
+              HealthBarOf(foe, brush.view()).centre() + Vec2{0, foe.isBoss ? 0 : 0.16F});
 }
 
 void FieldView::DrawAir(Brush& brush) {
@@ -224,14 +232,17 @@ void FieldView::DrawAir(Brush& brush) {
   if (const auto& boss = field_.boss) {
     sparks(*boss);
     for (const BossShot& orb : boss->ring) DrawInAir(brush, art_, orb);
-    DrawHealthBar(brush, *boss);
-    PrintHealth(brush, *boss);
     PointAt(brush, boss->position(), kHealth, "首领");
     PointAt(brush, field_.zones.front().position(), kGreen, "出口");
   } else if (game_.data.Level >= game_.BossStage()) {
     PointAt(brush, field_.zones.front().position(), kRose, "挑战首领");
   }
   for (const Effect& effect : effects_) DrawEffect(brush, effect);
+  // Over the damage that flies up from the boss, which would hide its numbers.
+  if (const auto& boss = field_.boss) {
+    DrawHealthBar(brush, *boss);
+    PrintHealth(brush, *boss);
+  }
 }
 
 void FieldView::PointAt(Brush& brush, Vec2 target, Color color, std::string_view caption) {
