@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle/record_text.h"
+#include "hub/general_class.h"
 #include "hub/panel.h"
 #include "platform/scene/stage.h"
+#include "playback/battle_panel.h"
 #include "playback/fighter.h"
 #include "playback/pacing.h"
 #include "playback/playback.h"
@@ -143,6 +145,22 @@ TEST_F(BattleWindow, AFoughtBattleStoresItsFormationListsRewardsAndCallsItsModeO
   game.hub().AllGain.CloseM0();
   EXPECT_EQ(game.data().AllLineup[LineUp::WeeklyDuel1], before);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BattleWindow, ABattleThatCannotBeShownStillCountsAndCallsItsModeOnce) {
+  // The window's layout has not arrived yet.
+  game.hub().AllGain.Add<BattleFunction>(WindowCode::Battle, "not/downloaded");
+  int settled = 0, calls = 0;
+  game.hub().LineUpSwitch(LineUp::Pagoda, [](const Formation&) {});
+  ASSERT_TRUE(game.Play("expect-window A17"));
+  game.hub().BattleF2OB({.encounter = battle::mode::Pagoda{},
+                         .settle = [&](const battle::BattleResult&) { return ++settled, PropList{}; },
+                         .EndPM = [&] { ++calls; }},
+                        *Formation::Parse("0_0*-1*-1*-1*-1*-1"));
+  ASSERT_TRUE(game.Play("wait 5\n expect-window A0"));
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(game.stage().timeScale, 1);
 }
 
 TEST_F(BattleWindow, OnlyTheGuildBossListsRewardsAfterADefeatAndNotAfterGivingUp) {
