@@ -40,6 +40,7 @@ TEST_F(PackedAssets, EveryItemFigureAndFrameHasItsPictures) {
 // Screens that few tests reach would otherwise hide a mistyped id until a player opened them.
 TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
   const std::regex picture(R"re((?:picture=|icon=|SetPicture\()"([a-z-]+/[a-z0-9_/-]+)")re");
+  const std::regex backdrop(R"re(backdrop="([a-z0-9-]+)")re");
   const std::regex clip(R"re((?:clip=|Play\()"([a-z/-]+#[a-zA-Z0-9_-]+)")re");
   const std::regex sound(R"re(sound="([a-z-]+)")re");
   // A call may choose between literals, as in PlaySound(rare ? "magic" : "pickup").
@@ -58,6 +59,8 @@ TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
           }
         };
         each(picture, [this](const std::string& id) { return assets().FindPicture(id) != nullptr; });
+        each(backdrop,
+             [this](const std::string& id) { return assets().FindPicture("backdrops/" + id) != nullptr; });
         each(clip, [this](const std::string& id) { return stage().layouts().LoadClip(id).length > 0; });
         const auto isSound = [this](const std::string& id) { return assets().Has("sounds/" + id + ".ogg"); };
         each(sound, isSound);
