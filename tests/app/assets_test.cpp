@@ -41,6 +41,8 @@ TEST_F(PackedAssets, EveryItemFigureAndFrameHasItsPictures) {
 TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
   const std::regex picture(R"re((?:picture=|icon=|SetPicture\()"([a-z-]+/[a-z0-9_/-]+)")re");
   const std::regex backdrop(R"re(backdrop="([a-z0-9-]+)")re");
+  // A tincture, {0xRRGGBB, "motif"}, names a picture of effects/motif.
+  const std::regex motif(R"re(0x[0-9a-fA-F]{6}, "([a-z-]+)"\})re");
   const std::regex clip(R"re((?:clip=|Play\()"([a-z/-]+#[a-zA-Z0-9_-]+)")re");
   const std::regex sound(R"re(sound="([a-z-]+)")re");
   // A call may choose between literals, as in PlaySound(rare ? "magic" : "pickup").
@@ -61,6 +63,9 @@ TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
         each(picture, [this](const std::string& id) { return assets().FindPicture(id) != nullptr; });
         each(backdrop,
              [this](const std::string& id) { return assets().FindPicture("backdrops/" + id) != nullptr; });
+        each(motif, [this](const std::string& id) {
+          return assets().FindPicture("effects/motif/" + id) != nullptr;
+        });
         each(clip, [this](const std::string& id) { return stage().layouts().LoadClip(id).length > 0; });
         const auto isSound = [this](const std::string& id) { return assets().Has("sounds/" + id + ".ogg"); };
         each(sound, isSound);
