@@ -43,6 +43,9 @@ TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
   const std::regex backdrop(R"re(backdrop="([a-z0-9-]+)")re");
   // A tincture, {0xRRGGBB, "motif"}, names a picture of effects/motif.
   const std::regex motif(R"re(0x[0-9a-fA-F]{6}, "([a-z-]+)"\})re");
+  // A battle state's look follows its tincture with an effect of playback/effects and a sound.
+  const std::regex stateEffect(R"re(0x[0-9a-fA-F]{6}, "[a-z-]+"\}, "([a-z-]+)")re");
+  const std::regex stateSound(R"re(0x[0-9a-fA-F]{6}, "[a-z-]+"\}, (?:\{\}|"[a-z-]+"), "([a-z-]+)")re");
   const std::regex clip(R"re((?:clip=|Play\()"([a-z/-]+#[a-zA-Z0-9_-]+)")re");
   const std::regex sound(R"re(sound="([a-z-]+)")re");
   // A call may choose between literals, as in PlaySound(rare ? "magic" : "pickup").
@@ -69,6 +72,10 @@ TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
         each(clip, [this](const std::string& id) { return stage().layouts().LoadClip(id).length > 0; });
         const auto isSound = [this](const std::string& id) { return assets().Has("sounds/" + id + ".ogg"); };
         each(sound, isSound);
+        each(stateSound, isSound);
+        each(stateEffect, [this](const std::string& id) {
+          return stage().layouts().Load("playback/effects").Template(id) != nullptr;
+        });
         for (std::cregex_iterator call(line.data(), line.data() + line.size(), soundCall), end; call != end;
              ++call) {
           const std::string arguments = call->str(1);
