@@ -1,9 +1,13 @@
 #include <regex>
 
+#include "battle/battle_record.h"
+#include "growth/spirit/spirit_rules.h"
 #include "platform/base/text.h"
 #include "platform/ui/layouts.h"
 #include "playback/role_scripts.h"
 #include "record/local_data.h"
+#include "record/saved_record.h"
+#include "social/chat/chat_rules.h"
 #include "support/test_game.h"
 
 namespace veyloran {
@@ -33,6 +37,20 @@ TEST_F(PackedAssets, EveryItemFigureAndFrameHasItsPictures) {
                     {LocalData::AllRolePicture(look), LocalData::Portrait(look), LocalData::Face(look)});
     for (const char* part : {"torso", "head", "face-hurt"})
       pictures.push_back(fmt::format("figures/{}/{}/{}", look.hero.ToString(), look.skin, part));
+  }
+  // Numbered families that the game builds ids for at run time.
+  const std::array<std::pair<const char*, int>, 8> families{
+      {{"ui/frame-{}", kQualityCount},
+       {"ui/medal-{}", 3},
+       {"icons/class-{}", kHeroClassCount},
+       {"spirits/{}", kSpiritCount},
+       {"growth/spirit/occult-{}", growth::kOccultCount},
+       {"artifacts/{}", kArtifactCount},
+       {"emoticons/{}", social::kEmoticonCount},
+       {"backdrops/battle-{}", battle::kBattlefields}}};
+  for (const auto& [family, count] : families) {
+    for (int number = 0; number < count; ++number)
+      pictures.push_back(fmt::format(fmt::runtime(family), number));
   }
   for (const std::string& picture : pictures) EXPECT_NE(assets().FindPicture(picture), nullptr) << picture;
 }
