@@ -57,7 +57,9 @@ TEST_F(PackedAssets, EveryItemFigureAndFrameHasItsPictures) {
 
 // Screens that few tests reach would otherwise hide a mistyped id until a player opened them.
 TEST_F(PackedAssets, EveryPictureClipAndSoundThatASourceNamesExists) {
-  const std::regex picture(R"re((?:picture=|icon=|SetPicture\()"([a-z-]+/[a-z0-9_/-]+)")re");
+  // Pictures given to a layout's parameters count too, as in back="ui/card-1" or pressed-picture="…".
+  const std::regex picture(
+      R"re((?:[a-z-]*picture=|icon=|back=|card=|emblem=|ground=|SetPicture\()"([a-z-]+/[a-z0-9_/-]+)")re");
   const std::regex backdrop(R"re(backdrop="([a-z0-9-]+)")re");
   // A tincture, {0xRRGGBB, "motif"}, names a picture of effects/motif.
   const std::regex motif(R"re(0x[0-9a-fA-F]{6}, "([a-z-]+)"\})re");
