@@ -65,6 +65,27 @@ TEST(SocialDuel, AStateThatDidNotArriveIsAskedForAtTheNextOpening) {
                                                           "guest001=11=0=0=0"}));
 }
 
+TEST(SocialDuel, AMatchIsFetchedAgainUntilABattleIsFoughtAndNotWhileAPlayerIsUndecided) {
+  ScriptedServer backend;
+  TestGame game({.settings = backend.settings(), .clock = DateTime(2027, 6, 10, 10), .skipLogin = true});
+  backend.QueueReply("1#0#" + kPlayers + "#0#");
+  backend.QueueReply("1#0#0#0,1#-1,-1#-1,-1,-1");
+  backend.QueueReply("1#0#0#0,1#-1,-1#1,-1,-1");
+  ASSERT_TRUE(
+      game.Play("enter\n open A13\n click 竞猜\n back\n click 竞猜\n expect 回放\n back\n click 竞猜"));
+  EXPECT_EQ(backend.commands(),
+            (std::vector<std::string>{"guest001=8=0", "guest001=10=0=0", "guest001=10=0=0"}));
+
+  // On Friday, with the first round undecided, the featured match of the second has no players yet.
+  backend.QueueReply("1#0#" + kPlayers + "#0,0#");
+  backend.QueueReply("1#1#" + kPlayers);
+  ASSERT_TRUE(
+      game.Play("back\n back\n clock \"2027/06/11 10:00:00\"\n open A13\n click 竞猜\n expect-window A13"));
+  EXPECT_EQ(backend.commands(),
+            (std::vector<std::string>{"guest001=8=0", "guest001=10=0=0", "guest001=10=0=0", "guest001=8=0",
+                                      "guest001=8=1"}));
+}
+
 TEST(SocialDuel, OfSeveralFaultsOfALineUpTheGravestIsTold) {
   MainDataSave data;
   data.AllLineup[LineUp::WeeklyDuel3].heroes[4] = HeroId{0, 5};

@@ -1,5 +1,7 @@
 #include "social/duel/duel_bracket.h"
 
+#include <algorithm>
+
 #include "record/character_data.h"
 
 namespace veyloran::social {
@@ -133,7 +135,9 @@ std::optional<DuelMatch> DuelBracket::ReceiveWeeklyPKTwo(const ReplyFields& repl
   const DuelResults results = ReadResults(reply, 5);
   if (!reply.sound()) return std::nullopt;
   for (const int side : {0, 1}) WPKLineUp[players[side]] = lineUps[side];
-  WPKWOrL[round][match.index] = results;
+  // Before the fights the results are not held, so that the next opening asks again.
+  const bool fought = std::ranges::any_of(results, [](int result) { return result != kUndecided; });
+  WPKWOrL[round][match.index] = fought ? std::optional(results) : std::nullopt;
   return match;
 }
 

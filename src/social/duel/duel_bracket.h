@@ -42,7 +42,7 @@ struct DuelBracket {
   std::array<std::optional<std::string>, kDuelSlots> WPKPlayer;  ///< The player id in each slot.
   PerMatch<int> WPKWinOrLose;                                    ///< The winner's slot.
   std::array<int, kDuelRounds> WPKGuess{};       ///< Each round's featured match, which takes wagers.
-  PerMatch<std::optional<DuelResults>> WPKWOrL;  ///< Once fetched.
+  PerMatch<std::optional<DuelResults>> WPKWOrL;  ///< Once fetched with a battle fought.
   std::array<DuelLineUps, kDuelSlots> WPKLineUp;
 
   /// Nothing while one of them is undecided.
