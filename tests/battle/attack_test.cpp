@@ -2,6 +2,7 @@
 
 #include "battle/field.h"
 #include "battle/rules/healing.h"
+#include "battle/rules/protection.h"
 #include "battle/rules/rolls.h"
 #include "battle/rules/targeting.h"
 
@@ -141,6 +142,17 @@ TEST(BattleDamage, ShieldsAbsorbFirstAndLifestealTakesOnlyWhatReachedTheHp) {
   EXPECT_EQ(field[E0].hp, 9700);
   EXPECT_EQ(field[A0].hp, 9337);  // 300 × 0.75 × 1.5
   EXPECT_EQ(field[A0].healed, 337);
+}
+
+TEST(BattleDamage, AShieldKeepsTheWholePartOfWhatIsLeftAndShowsWhatItLost) {
+  Field field;
+  field[E0].shield = {.end = 3, .amount = 100};
+  EXPECT_EQ(ShieldReduce(field.battle, E0, 30.5), 0);
+  EXPECT_EQ(field[E0].shield.amount, 69);
+  EXPECT_EQ(std::get<EffectNumber>(field.battle.cues.back()).value, -31);
+  EXPECT_EQ(ShieldReduce(field.battle, E0, 80), 11);
+  EXPECT_EQ(field[E0].shield.end, 0);
+  EXPECT_EQ(std::get<EffectNumber>(field.battle.cues.back()).value, -69);
 }
 
 TEST(BattleDamage, ExecutesOnceAndNeverABoss) {
