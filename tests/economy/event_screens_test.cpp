@@ -135,6 +135,28 @@ TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
   EXPECT_LT(std::hypot(miss.x, miss.y), 1);
 }
 
+TEST(EventScreens, TheLuckyLightLeavesACellLaterAfterItsFirstRunAndStillStopsOnThePrize) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter\n grant 0_0*300\n grant 0_0*-100\n overlay B2"));
+  MainDataSave& data = game.data();
+  const auto litCell = [&] {
+    const auto cells = Control(game, "overlay-B2/cells").children();
+    return std::ranges::find(cells, Control(game, "overlay-B2/highlight").position(), &Node::position) -
+           cells.begin();
+  };
+  std::vector<std::ptrdiff_t> earlyCells;
+  for (int run = 0; run < 2; ++run) {
+    const Bag held = data.AllPropN;
+    ASSERT_TRUE(game.Play("click 单次\n wait 0.3"));
+    earlyCells.push_back(litCell());
+    ASSERT_TRUE(game.Play("wait 11"));
+    const Prop prize = data.LuckyDAllProp[litCell()];
+    EXPECT_EQ(data.Count(prize.id), held.Count(prize.id) + prize.count);
+    ASSERT_TRUE(game.Play("back"));
+  }
+  EXPECT_EQ(earlyCells[1], earlyCells[0] + 1);
+}
+
 TEST(EventScreens, LeavingTheBoardDuringARollLandsThePieceAndFreesTheDie) {
   TestGame game;
   ASSERT_TRUE(game.Play("enter"));

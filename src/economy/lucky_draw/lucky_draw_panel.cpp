@@ -1,5 +1,7 @@
 #include "economy/lucky_draw/lucky_draw_panel.h"
 
+#include <utility>
+
 #include "economy/lucky_draw/lucky_draw_rules.h"
 
 namespace veyloran::economy {
@@ -8,6 +10,8 @@ namespace {
 /// The seconds that the light rests on a cell, lap by lap; it stops within the last lap.
 constexpr std::array kStepSeconds{1 / 60.F, 1 / 60.F, 0.06F, 0.16F, 0.31F};
 constexpr double kPauseBeforePopup = 1;
+/// The light leaves from the first cell on the first run of a scene, and from the second on every later run.
+constexpr int kLaterStartCell = 1;
 
 /// Clockwise round a square, from its top left corner.
 Vec2 CellPosition(int cell) {
@@ -18,11 +22,13 @@ Vec2 CellPosition(int cell) {
   return place * kPitch;
 }
 
-/// When the light arrives at each step of a run that ends on `stopCell`.
-std::vector<float> ArrivalTimes(int stopCell) {
+/// When the light arrives at each step of a run from `startCell` that wraps past the last cell four times and
+/// then ends on `stopCell`.
+std::vector<float> ArrivalTimes(int startCell, int stopCell) {
   std::vector<float> times{0};
-  const int steps = (static_cast<int>(kStepSeconds.size()) - 1) * kLuckyCells + stopCell;
-  for (int step = 1; step <= steps; ++step) times.push_back(times.back() + kStepSeconds[step / kLuckyCells]);
+  const int end = (static_cast<int>(kStepSeconds.size()) - 1) * kLuckyCells + stopCell;
+  for (int place = startCell + 1; place <= end; ++place)
+    times.push_back(times.back() + kStepSeconds[place / kLuckyCells]);
   return times;
 }
 
@@ -53,12 +59,13 @@ void LuckyDrawFunction::Draw(Draws draws) {
   if (Refused(drawn)) return;
   EnableDrawKeys(false);
   GenClass.PlaySound("spin");
-  const std::vector<float> times = ArrivalTimes(drawn->lastCell);
+  const int start = std::exchange(MoveNum, kLaterStartCell);
+  const std::vector<float> times = ArrivalTimes(start, drawn->lastCell);
   run_.Start(
       times.back(),
-      [this, times](float elapsed) {
-        Highlight(static_cast<int>(std::ranges::upper_bound(times, elapsed) - times.begin() - 1) %
-                  kLuckyCells);
+      [this, start, times](float elapsed) {
+        const auto steps = std::ranges::upper_bound(times, elapsed) - times.begin() - 1;
+        Highlight(static_cast<int>(start + steps) % kLuckyCells);
       },
       [this, draws, prizes = drawn->prizes] {
         DrawSwitch.Play("common#bounce");

@@ -19,6 +19,7 @@ class LuckyDrawFunction : public EventOverlay {
   void SendAdShow();
 
   Node& DrawSwitch = view.Get("highlight");
+  int MoveNum = 0;  ///< Where the next run of the light starts.
   ChanceShow run_{view};
 };
 
