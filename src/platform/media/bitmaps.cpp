@@ -12,10 +12,10 @@ Bitmap DecodeBitmap(std::string_view bytes) {
   const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!source) return {};
-  const Surface decoded(IMG_isPNG(source.get()) != 0 ? IMG_LoadPNG_RW(source.get())
-                                                     : IMG_LoadJPG_RW(source.get()));
-  const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                : nullptr);
+  Surface surface(IMG_isPNG(source.get()) != 0 ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) return {};
   Bitmap bitmap{surface->w, surface->h, std::vector<Color>(static_cast<size_t>(surface->w) * surface->h)};
   const int pitch = bitmap.width * static_cast<int>(sizeof(Color));

@@ -12,7 +12,7 @@ namespace veyloran {
 namespace {
 
 constexpr size_t kTextureBudget = 112 << 20;
-constexpr unsigned kMostDecoders = 8;
+constexpr unsigned kMostDecoders = 4;
 
 Bitmap Load(TextureKey key) {
   Bitmap bitmap = key.sheet->load();
@@ -37,9 +37,9 @@ void Renderer::Draw(const DrawList& list) {
   ++frame_;
   SDL_SetRenderDrawColor(get(), 0x0C, 0x0E, 0x24, 0xFF);
   SDL_RenderClear(get());
-  std::map<TextureKey, Bitmap> loaded = LoadNewPages(list);
+  LoadNewPages(list);
   for (const DrawList::Batch& batch : list.batches()) {
-    SDL_Texture* texture = batch.texture.sheet != nullptr ? TextureFor(batch.texture, loaded) : nullptr;
+    SDL_Texture* texture = batch.texture.sheet != nullptr ? TextureFor(batch.texture) : nullptr;
     if (batch.texture.sheet != nullptr && texture == nullptr) continue;
     SDL_RenderGeometry(get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
@@ -48,38 +48,44 @@ void Renderer::Draw(const DrawList& list) {
   DropOldTextures();
 }
 
-std::map<TextureKey, Bitmap> Renderer::LoadNewPages(const DrawList& list) {
-  std::map<TextureKey, Bitmap> loaded;
+void Renderer::LoadNewPages(const DrawList& list) {
+  std::vector<TextureKey> keys;
   for (const DrawList::Batch& batch : list.batches()) {
     const TextureKey key = batch.texture;
-    if (key.sheet == nullptr) continue;
+    if (key.sheet == nullptr || std::ranges::find(keys, key) != keys.end()) continue;
     const auto kept = textures_.find(key);
-    if (kept == textures_.end() || kept->second.revision != key.sheet->revision) loaded.try_emplace(key);
+    if (kept == textures_.end() || kept->second.revision != key.sheet->revision) keys.push_back(key);
   }
   // A screen that opens needs a dozen pages or more, and decoding them one after another would hold up its
-  // first frame.
-  const unsigned decoders = std::min({static_cast<unsigned>(loaded.size()), kMostDecoders,
-                                      std::max(1U, std::thread::hardware_concurrency())});
-  if (decoders < 2) return {};
-  std::vector<std::pair<const TextureKey, Bitmap>*> pages;
-  for (auto& page : loaded) pages.push_back(&page);
-  std::atomic<size_t> next = 0;
-  const auto decode = [&] {
-    for (size_t i = next++; i < pages.size(); i = next++) pages[i]->second = Load(pages[i]->first);
-  };
-  std::vector<std::jthread> threads;
-  for (unsigned i = 1; i < decoders; ++i) threads.emplace_back(decode);
-  decode();
-  return loaded;
+  // first frame. They are decoded a few at a time, and each is handed over at once, so that few are held.
+  const unsigned decoders = std::min(
+      {static_cast<unsigned>(keys.size()), kMostDecoders, std::max(1U, std::thread::hardware_concurrency())});
+  if (decoders < 2) return;
+  std::vector<Bitmap> bitmaps(decoders);
+  for (size_t first = 0; first < keys.size(); first += decoders) {
+    const size_t count = std::min<size_t>(decoders, keys.size() - first);
+    {
+      std::vector<std::jthread> threads;
+      for (size_t i = 1; i < count; ++i) threads.emplace_back([&, i] { bitmaps[i] = Load(keys[first + i]); });
+      bitmaps[0] = Load(keys[first]);
+    }
+    for (size_t i = 0; i < count; ++i) Upload(keys[first + i], std::move(bitmaps[i]));
+  }
 }
 
-SDL_Texture* Renderer::TextureFor(TextureKey key, std::map<TextureKey, Bitmap>& loaded) {
+SDL_Texture* Renderer::TextureFor(TextureKey key) {
+  const auto kept = textures_.find(key);
+  if (kept != textures_.end() && kept->second.revision == key.sheet->revision) {
+    kept->second.lastFrame = frame_;
+    return kept->second.texture.get();
+  }
+  return Upload(key, Load(key));
+}
+
+SDL_Texture* Renderer::Upload(TextureKey key, Bitmap bitmap) {
   Texture& entry = textures_[key];
   entry.lastFrame = frame_;
-  if (std::exchange(entry.revision, key.sheet->revision) == key.sheet->revision) return entry.texture.get();
-
-  const auto ready = loaded.find(key);
-  Bitmap bitmap = ready != loaded.end() ? std::move(ready->second) : Load(key);
+  entry.revision = key.sheet->revision;
   if (bitmap.pixels.empty()) return nullptr;
   if (!entry.texture) {
     entry.texture.reset(SDL_CreateTexture(get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,

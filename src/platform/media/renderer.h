@@ -26,9 +26,10 @@ class Renderer {
   };
 
   /// Decodes, on several threads, the pages of `list` that have no texture yet or have changed.
-  std::map<TextureKey, Bitmap> LoadNewPages(const DrawList& list);
-  /// The texture of `key`, made or refreshed from `loaded` when that holds its pixels.
-  SDL_Texture* TextureFor(TextureKey key, std::map<TextureKey, Bitmap>& loaded);
+  void LoadNewPages(const DrawList& list);
+  SDL_Texture* TextureFor(TextureKey key);
+  /// Makes or refreshes the texture of `key` from `bitmap`; null when that holds no pixels.
+  SDL_Texture* Upload(TextureKey key, Bitmap bitmap);
   void DropOldTextures();
 
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;
