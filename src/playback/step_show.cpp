@@ -27,7 +27,8 @@ constexpr double kStaggerGap = 0.1;
 
 std::string NumberText(NumberType type, double value) {
   if (type == NumberType::Miss) return "";
-  const bool loss = type == NumberType::Shield ? value <= 0 : type <= NumberType::Counter;
+  // A blow always takes something off a shield, so a shield number of 0 is a shield given empty.
+  const bool loss = type == NumberType::Shield ? value < 0 : type <= NumberType::Counter;
   return fmt::format("{}{:.0f}", loss ? '-' : '+', std::round(std::abs(value)));
 }
 

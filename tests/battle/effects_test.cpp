@@ -1,8 +1,12 @@
 #include "battle/rules/effects.h"
 
+#include <fmt/format.h>
+
 #include "battle/field.h"
 #include "battle/rules/actor.h"
 #include "battle/rules/events.h"
+#include "battle/rules/healing.h"
+#include "battle/rules/protection.h"
 #include "battle/rules/rounds.h"
 
 namespace veyloran::battle {
@@ -106,6 +110,56 @@ TEST(BattleEffects, TheImmuneAreNotRolledFor) {
   EXPECT_EQ(field[E0].negatives.size() + field[E2].negatives.size(), 0u);
   ASSERT_EQ(field[E1].negatives.size(), 1u);
   EXPECT_TRUE(SearchNOBene(field[E1], Wound::Poison));
+}
+
+/// The icons, marks and numbers shown so far, in words; forgets them.
+std::vector<std::string> Shown(Field& field) {
+  std::vector<std::string> words;
+  for (const Cue& cue : std::exchange(field.battle.cues, {})) {
+    words.push_back(std::visit(
+        [](const auto& one) {
+          using Shown = std::decay_t<decltype(one)>;
+          const std::string on = fmt::format("{}{} ", one.on.side == Side::Own ? 'A' : 'E', one.on.slot);
+          if constexpr (std::is_same_v<Shown, ControlIcon> || std::is_same_v<Shown, WoundIcon> ||
+                        std::is_same_v<Shown, GuardIcon>)
+            return fmt::format("{}icon {}", on, static_cast<int>(one.kind));
+          if constexpr (std::is_same_v<Shown, AttributeMark>)
+            return fmt::format("{}{} {}", on, one.up ? "up" : "down", static_cast<int>(one.stat));
+          if constexpr (std::is_same_v<Shown, EffectNumber>)
+            return fmt::format("{}number {} {}", on, static_cast<int>(one.type), one.value);
+          return on + "other";
+        },
+        cue));
+  }
+  return words;
+}
+
+TEST(BattleEffects, RecordsShowTheirIconAndMarkOnlyWhenTheyComeIntoForce) {
+  Field field{A0, E0, E1};
+  field[E1].special(SpecialState::ControlImmune).value = 1;
+  const Actor hero(field.battle, A0);
+  const auto afflict = [&](const Targets& targets) {
+    hero.Afflict(targets, kCertain,
+                 {Hold(Control::Stun, 2), Stacking(2, Inflict(Wound::Burn, 30, 2)), Lower(Attack, 10, 2)});
+  };
+  afflict({E0, E1});
+  EXPECT_THAT(Shown(field), ElementsAre("E0 icon 1", "E0 icon 3", "E0 down 0", "E1 icon 3", "E1 down 0"));
+  afflict({E0});  // Only the burn stacks.
+  EXPECT_THAT(Shown(field), ElementsAre("E0 icon 3"));
+  afflict({E0});
+  EXPECT_THAT(Shown(field), IsEmpty());
+  field[E0].hp = 0;  // The fallen take records but show no icon; the step sheds their marks when it closes.
+  hero.Afflict({E0}, kCertain, {Hold(Control::Sleep, 2), Lower(Defence, 10, 2)});
+  EXPECT_THAT(Shown(field), ElementsAre("E0 down 1"));
+
+  hero.BlessSelf({Raise(Dodge, 10, 2)});
+  SpecialAdd1(field.battle, A0, SpecialState::Ward, {.end = 3, .value = 1});
+  SpecialAdd1(field.battle, A0, SpecialState::Invincible, {.end = 3, .value = 1});
+  hero.Shelter({A0}, 0, 2);
+  EXPECT_THAT(Shown(field), ElementsAre("A0 up 9", "A0 icon 1", "A0 icon 0", "A0 icon 2", "A0 number 6 0"));
+  BloodAsync(field.battle, E1, {A0, A0}, {});  // The ward takes the first blow, immunity the second.
+  AddBlood0(field.battle, A0, E1, -0.5f, Attack);
+  EXPECT_THAT(Shown(field), ElementsAre("A0 icon 1", "A0 icon 0", "A0 icon 0", "A0 number 0 0"));
 }
 
 TEST(BattleEffects, DispelsTakeTheNewestFirstThenStatesThenTheShield) {

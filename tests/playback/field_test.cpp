@@ -178,14 +178,15 @@ TEST_F(PlaybackField, NumbersComeInRoundedPiecesOrStaggered) {
                battle::HitNumber{kLeft, kRight, Kind::Skill, NumberType::Heal, 5},
                battle::EffectNumber{kLeft, NumberType::Shield, 0},
                battle::EffectNumber{kLeft, NumberType::EffectHeal, 0},
-               battle::EffectNumber{kRight, NumberType::Shield, 70}};
+               battle::EffectNumber{kRight, NumberType::Shield, 70},
+               battle::EffectNumber{kRight, NumberType::Shield, -31}};
   show.Show(step);
   game.Wait(0.05);
-  EXPECT_THAT(Numbers(), ElementsAre("-0", "+70"));
+  EXPECT_THAT(Numbers(), ElementsAre("+0", "+70"));
   game.Wait(0.1);
-  EXPECT_THAT(Numbers(), ElementsAre("-0", "+70", "+0"));
+  EXPECT_THAT(Numbers(), ElementsAre("+0", "+70", "+0", "-31"));
   game.Wait(0.5);
-  EXPECT_THAT(Numbers(), ElementsAre("-0", "+70", "+0", "-333", "+3", "-333", "+3", "-333"));
+  EXPECT_THAT(Numbers(), ElementsAre("+0", "+70", "+0", "-31", "-333", "+3", "-333", "+3", "-333"));
   game.Wait(1.5);
   EXPECT_THAT(Numbers(), IsEmpty());
 }
