@@ -185,15 +185,21 @@ TEST_F(RecordWriter, NeverReplacesAFileThatItCouldNotLoad) {
   EXPECT_TRUE(saved_.Files() == before);
 }
 
-TEST_F(RecordWriter, ALostCommandCounterIsWrittenAnewAndSavesGoOn) {
+TEST_F(RecordWriter, ALostCounterOrSettingsFileIsWrittenAnewAndSavesGoOn) {
   ASSERT_TRUE(WriteFileAtomically(saved_.slot.path() / "SendNum.xml", "<SendFile1"));
+  ASSERT_TRUE(WriteFileAtomically(saved_.slot.path() / "Speed.xml", "<SpeedFile1><Speed>3</Sp"));
+  const LogCapture log(LogLevel::Warning);
   ASSERT_TRUE(writer_.StartPath());
+  EXPECT_EQ(writer_.ReadSpeed(SlotSetting::Speed), 1);
   writer_.UpateSend(1);
   writer_.AllXML2();
   EXPECT_TRUE(failures_.empty());
-  const auto counter = ReadFile(saved_.slot.path() / "SendNum.xml");
-  ASSERT_TRUE(counter);
-  EXPECT_THAT(*counter, HasSubstr("<Num>1</Num>"));
+  for (const auto& [name, text] :
+       {std::pair{"SendNum.xml", "<Num>1</Num>"}, {"Speed.xml", "<Audio>1</Audio>"}}) {
+    const auto written = ReadFile(saved_.slot.path() / name);
+    ASSERT_TRUE(written) << name;
+    EXPECT_THAT(*written, HasSubstr(text));
+  }
 }
 
 TEST_F(RecordWriter, ABuildThatFailsLeavesNoSave) {

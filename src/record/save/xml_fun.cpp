@@ -64,12 +64,17 @@ class XMLFun::Documents {
       }
       if (!read) return read;
     }
-    const bool hasSettings = Exists(settingsPath_);
-    if (hasSettings) {
-      if (auto read = LoadInto(settingsPath_, settings_); !read) return read;
+    // The two settings are worth less than the saves that a refusal would stop.
+    bool freshSettings = !Exists(settingsPath_);
+    if (!freshSettings) {
+      if (auto read = LoadInto(settingsPath_, settings_); !read) {
+        LogWarning("{}; the settings start again from their defaults", read.error());
+        settings_ = DefaultSettings();
+        freshSettings = true;
+      }
     }
     loaded_ = true;
-    if (!hasSettings) SaveSettings();
+    if (freshSettings) SaveSettings();
     return {};
   }
 
@@ -117,8 +122,11 @@ class XMLFun::Documents {
       if (element == nullptr || element->children.size() != store.pages[page].size())
         return RebuildStore(file);
     }
+    std::vector<StorePosition> written;
     for (const StorePosition at : changed) {
-      if (store.Contains(at)) SetText(Element(file, at.page)->children[at.index], store[at].ToString());
+      if (!store.Contains(at) || std::ranges::find(written, at) != written.end()) continue;
+      SetText(Element(file, at.page)->children[at.index], store[at].ToString());
+      written.push_back(at);
     }
     Save(file);
   }
@@ -176,8 +184,11 @@ void XMLFun::ReadOther0() { documents_->RewriteAndSave(SlotFile::Bag); }
 
 void XMLFun::ReadOther0_0(const PropList& changed) {
   if (changed.empty()) return;
+  // Each count is enciphered once, however often the list names it.
+  std::vector<PropId> written;
   for (const auto& [id, amount] : changed) {
-    if (!id.InBag()) continue;
+    if (!id.InBag() || std::ranges::find(written, id) != written.end()) continue;
+    written.push_back(id);
     XmlElement* row = documents_->Element(SlotFile::Bag, static_cast<int>(id.Class()));
     if (id.Class() > PropClass::Item) row = ChildAt(row, id.Row());
     XmlElement* count = ChildAt(row, id.Index());
