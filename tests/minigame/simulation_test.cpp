@@ -253,6 +253,24 @@ TEST_F(MiniGame, TheGustFlingsFrozenEnemiesAwayFromTheOrigin) {
   EXPECT_EQ(enemy.position().y, -enemy.position().x);
 }
 
+TEST_F(MiniGame, TheBellReachesWithTheSquareOfItsSize) {
+  struct Case {
+    float size, distance;
+    bool hit;
+  };
+  for (const Case& bell :
+       {Case{0.3F, 2.5F, true}, {0.3F, 3.5F, false}, {0.6F, 9.5F, true}, {0.6F, 11, false}}) {
+    SavedGame saved;
+    saved.Sill[kBell][kSize] = bell.size;
+    StartQuiet(saved);
+    const EnemyMove& enemy = Place({0, bell.distance});
+    game->skills.Use(kBell);
+    Run(0.3F);
+    SCOPED_TRACE(testing::Message() << "size " << bell.size << " at " << bell.distance);
+    EXPECT_EQ(enemy.Blood < 1000, bell.hit);
+  }
+}
+
 TEST_F(MiniGame, TheDashFollowsTheLastMoveAndCoolsDownDuringAPause) {
   StartQuiet();
   game->skills.Use(kDash);

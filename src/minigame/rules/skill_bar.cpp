@@ -21,8 +21,10 @@ void SkillBar::Use(int skill) {
 }
 
 void SkillBar::PlayerSkill0(const Row& row) {
-  field_.shots.push_back(
-      {ShotKind::SkillPTrigger0, field_.player(), row[kPower], row[kSize] / kBellBaseSize});
+  // The effect is scaled by the size against its base, and the area inside it by the size again, so the
+  // area's reach goes with the square of the size.
+  const float grown = row[kSize] / kBellBaseSize;
+  field_.shots.push_back({ShotKind::SkillPTrigger0, field_.player(), row[kPower], grown * grown});
 }
 
 void SkillBar::PlayerSkill1(const Row& row) {
