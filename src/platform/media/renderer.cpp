@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr size_t kTextureBudget = 112 << 20;
 constexpr unsigned kMostDecoders = 4;
+constexpr Color kLacquerNear = Color::Rgb(0x222c5c);
+constexpr Color kLacquerFar = Color::Rgb(0x0c0e24);
+constexpr Color kRim = Color::Rgb(0xb87828);
 
 Bitmap Load(TextureKey key) {
   Bitmap bitmap = key.sheet->load();
@@ -37,6 +41,7 @@ void Renderer::Draw(const DrawList& list) {
   ++frame_;
   SDL_SetRenderDrawColor(get(), 0x0C, 0x0E, 0x24, 0xFF);
   SDL_RenderClear(get());
+  DrawMargins(list.screen());
   LoadNewPages(list);
   for (const DrawList::Batch& batch : list.batches()) {
     SDL_Texture* texture = batch.texture.sheet != nullptr ? TextureFor(batch.texture) : nullptr;
@@ -46,6 +51,48 @@ void Renderer::Draw(const DrawList& list) {
                        static_cast<int>(batch.indices.size()));
   }
   DropOldTextures();
+}
+
+void Renderer::DrawMargins(const Rect& screen) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(get(), &width, &height);
+  const float left = std::max(0.F, std::min(screen.min.x, screen.max.x));
+  const float right = std::min(static_cast<float>(width), std::max(screen.min.x, screen.max.x));
+  const float top = std::max(0.F, std::min(screen.min.y, screen.max.y));
+  const float bottom = std::min(static_cast<float>(height), std::max(screen.min.y, screen.max.y));
+  const float rim = std::max(1.F, std::round((right - left) / 640));
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  // A quad whose corners a, b (along the screen's edge) take `near` and c, d (away from it) take `far`.
+  const auto quad = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d, Color near, Color far) {
+    const int first = static_cast<int>(vertices.size());
+    for (const auto& [point, color] : {std::pair{a, near}, {b, near}, {c, far}, {d, far}}) {
+      vertices.push_back({point, {color.r, color.g, color.b, color.a}, {0, 0}});
+    }
+    for (const int corner : {0, 1, 2, 1, 3, 2}) indices.push_back(first + corner);
+  };
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  if (top >= 1) {
+    quad({0, top}, {w, top}, {0, 0}, {w, 0}, kLacquerNear, kLacquerFar);
+    quad({0, top - rim}, {w, top - rim}, {0, top}, {w, top}, kRim, kRim);
+  }
+  if (h - bottom >= 1) {
+    quad({0, bottom}, {w, bottom}, {0, h}, {w, h}, kLacquerNear, kLacquerFar);
+    quad({0, bottom}, {w, bottom}, {0, bottom + rim}, {w, bottom + rim}, kRim, kRim);
+  }
+  if (left >= 1) {
+    quad({left, 0}, {left, h}, {0, 0}, {0, h}, kLacquerNear, kLacquerFar);
+    quad({left - rim, 0}, {left - rim, h}, {left, 0}, {left, h}, kRim, kRim);
+  }
+  if (w - right >= 1) {
+    quad({right, 0}, {right, h}, {w, 0}, {w, h}, kLacquerNear, kLacquerFar);
+    quad({right, 0}, {right, h}, {right + rim, 0}, {right + rim, h}, kRim, kRim);
+  }
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void Renderer::LoadNewPages(const DrawList& list) {

@@ -30,6 +30,8 @@ class Renderer {
   SDL_Texture* TextureFor(TextureKey key);
   /// Makes or refreshes the texture of `key` from `bitmap`; null when that holds no pixels.
   SDL_Texture* Upload(TextureKey key, Bitmap bitmap);
+  /// Fills the bars round a letterboxed screen with lacquer that darkens away from it, edged with gold.
+  void DrawMargins(const Rect& screen);
   void DropOldTextures();
 
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;

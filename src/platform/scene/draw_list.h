@@ -51,6 +51,8 @@ class DrawList {
   /// Starts a frame in a window of that size and gives the paint of the letterboxed screen.
   Paint Begin(Vec2 pixels);
   std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+  /// Where the letterboxed screen lies in the window, in pixels.
+  const Rect& screen() const { return screen_; }
 
   /// Draws the part `uv` of a texture over `area`, shaded from `top` to `bottom`.
   void Quad(const Paint& paint, TextureKey texture, const Rect& area, const Rect& uv, Color top,
