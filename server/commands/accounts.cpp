@@ -74,7 +74,8 @@ std::string Register(const Call& call) {
   const std::string& name = call.content[0];
   const std::string phone = Phone(call.content[2]);
   if (!HasCredentials(call)) return kBadCredential;
-  if (phone.empty()) return kFieldEmpty;
+  // As the login form refuses it, though with the reply that the form knows.
+  if (!CheckPhone(phone)) return kFieldEmpty;
   if (call.db.Any("SELECT 1 FROM accounts WHERE name = ?", name)) return kAccountTaken;
   if (call.db.Any("SELECT 1 FROM accounts WHERE phone = ?", phone)) return kPhoneTaken;
   const std::string salt = RandomToken(kSaltBytes);
