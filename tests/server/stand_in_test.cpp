@@ -104,6 +104,41 @@ TEST_F(StandInTest, CodesLapseCannotBeGuessedAndAreRationed) {
   EXPECT_EQ(ChangePassword(AskForCode()), "3");
 }
 
+TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
+  NewPlayer(0);
+  NewPlayer(1);
+  const auto logIn = [&](int player, std::string_view password) {
+    return Account(fmt::format("0=player{:04}={}", player, password));
+  };
+  for (int guess = 0; guess < 20; ++guess) EXPECT_EQ(logIn(0, "guessed" + std::to_string(guess)), "101");
+  // Locked: not even the right password is tried, whichever command brings it.
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT(logIn(1, "password1"), StartsWith("0#"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+  clock.Advance(2s);
+  EXPECT_EQ(logIn(0, "guessed20"), "101");
+  clock.Advance(3s);
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  clock.Advance(1s);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+  // That forgave the wrong ones.
+  EXPECT_EQ(logIn(0, "guessed21"), "101");
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+
+  for (int guess = 0; guess < 10; ++guess) {
+    logIn(0, "guessed22");
+    clock.Advance(30s);
+  }
+  EXPECT_EQ(logIn(0, "guessed23"), "101");
+  clock.Advance(29s);
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  clock.Advance(1s);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+}
+
 TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {
   const std::string upload = "UpLoadFun=" + NewPlayer(0);
   NewPlayer(1);
