@@ -153,6 +153,21 @@ TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {
   EXPECT_THAT(Account("0=player0001=password1"), EndsWith("#-1#-1#1#"));
 }
 
+TEST_F(StandInTest, BoundsWhatAnAccountCanStore) {
+  const std::string upload = "UpLoadFun=" + NewPlayer();
+  const auto store = [&](int slot, size_t length) {
+    return Call("AllFun", fmt::format("{}=0={}_0ZRW0_1_0={}", upload, slot, std::string(length, 'x')));
+  };
+  EXPECT_EQ(store(0, 250'000), "1");
+  EXPECT_EQ(store(0, 270'000), "0");
+  for (int slot = 1; slot < 100; ++slot) ASSERT_EQ(store(slot, 10), "1") << slot;
+  EXPECT_EQ(store(100, 10), "0");
+  EXPECT_EQ(store(999, 10), "0");
+  EXPECT_EQ(store(42, 20), "1");
+  EXPECT_THAT(Account("0=player0000=password1"),
+              EndsWith("#-1#42#100#" + Join(std::views::iota(0, 100), ",")));
+}
+
 TEST_F(StandInTest, RefusesStrangersAndOversizedCalls) {
   EXPECT_EQ(Call("Nothing", "0"), "status 404");
   EXPECT_THAT(Account("7=" + std::string(2 << 20, '0')), Not(StartsWith("0#")));
