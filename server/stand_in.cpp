@@ -55,7 +55,6 @@ class StandIn::Service {
         http_(options.requestDeadline) {
     http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_.set_tcp_nodelay(true);
-    http_.set_keep_alive_max_count(1);
     // The library's default would let a second server share the port.
     http_.set_socket_options([](int socket) {
       const int yes = 1;

@@ -68,16 +68,16 @@ TEST(SlowClients, DoNotKeepOthersWaiting) {
 
 TEST(SlowClients, AreCutOffAtTheRequestsDeadline) {
   RunningStandIn server(1s);
+  const auto start = SteadyClock::now();
   const SlowClient silent(server.port());
   const SlowClient trickling(server.port());
-  const auto start = SteadyClock::now();
   bool closed = false;
   while (!closed && SteadyClock::now() - start < 5s) {
     trickling.SendHeader();
     closed = trickling.IsClosed(200ms);
   }
   EXPECT_TRUE(closed);
-  EXPECT_GT(SteadyClock::now() - start, 800ms);
+  EXPECT_GE(SteadyClock::now() - start, 1s);
   EXPECT_LT(SteadyClock::now() - start, 3s);
   EXPECT_TRUE(silent.IsClosed(1s));
 }

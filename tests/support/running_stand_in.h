@@ -28,6 +28,7 @@ class RunningStandIn {
   Path dataFolder() const { return folder_.path() / "data"; }
   /// The folder whose files it serves; empty at first.
   Path servedFolder() const { return folder_.path() / "ABCs"; }
+  /// The one that both servers listen on.
   int port() const;
 
   Clock clock{DateTime(2027, 6, 9, 10)};
