@@ -15,8 +15,8 @@ constexpr const char* kSchema = R"(
 constexpr size_t kHeaderFields = 4;  // slot, id in the slot, level, experience
 /// Bounds the slot list that an account's next login draws.
 constexpr int kSlotLimit = 1000;
-/// Bound what one account can store: a late-game player's largest part is some 16 KB, its whole record
-/// some 26 KB, and the game offers ten slots a page.
+/// What one account can store. A late-game player's largest part is some 16 KB and its whole record some
+/// 26 KB; the game offers ten slots a page.
 constexpr size_t kLongestUpload = 256 * 1024;
 constexpr int kSlotsPerAccount = 100;
 
