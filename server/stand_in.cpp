@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "server/cloud_functions.h"
+#include "server/deadline_server.h"
 #include "server/secrets.h"
 
 namespace veyloran::server {
@@ -17,7 +18,9 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::int64_t kMaxRequestBytes = 1 << 20;
-constexpr size_t kThreads = 4;
+/// Each holds a connection for at most its request's deadline, so that many slow clients are needed to keep
+/// out the rest, and those only for that long.
+constexpr size_t kThreads = 32;
 
 enum Status {
   kBadRequest = 400,
@@ -48,10 +51,10 @@ class StandIn::Service {
   Service(const Options& options, Settings settings, const Clock& clock)
       : settings_(std::move(settings)),
         served_(options.downloadFolder / "ABCs"),
-        functions_(options.dataFolder, settings_.Text("backend.duel_guard"), clock) {
+        functions_(options.dataFolder, settings_.Text("backend.duel_guard"), clock),
+        http_(options.requestDeadline) {
     http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_.set_tcp_nodelay(true);
-    http_.set_keep_alive_max_count(1);
     // The library's default would let a second server share the port.
     http_.set_socket_options([](int socket) {
       const int yes = 1;
@@ -123,7 +126,7 @@ class StandIn::Service {
   const Settings settings_;
   const Path served_;
   CloudFunctions functions_;
-  httplib::Server http_;
+  DeadlineServer http_;
   std::thread listener_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class StandIn {
     std::string host = "127.0.0.1";
     /// 0: any free one.
     int port = 0;
+    /// How long a client may take to send a whole request, from when a worker takes its connection.
+    std::chrono::milliseconds requestDeadline{10'000};
   };
 
   /// Accepts the keys and the download account of `settings`. `clock` must outlive the stand-in.

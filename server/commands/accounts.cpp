@@ -19,6 +19,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS sms_codes (
     phone TEXT PRIMARY KEY, digest TEXT NOT NULL, expiry TEXT NOT NULL, guesses_left INTEGER NOT NULL,
     day TEXT NOT NULL, sent_that_day INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS wrong_passwords (
+    account INTEGER PRIMARY KEY, count INTEGER NOT NULL, locked_until TEXT NOT NULL);
 )";
 
 constexpr const char* kRegistered = "1";
@@ -39,6 +41,11 @@ constexpr int kCodesPerDay = 10;
 constexpr int kGuessesPerCode = 5;
 constexpr Minutes kCodeLife{10};
 constexpr int kLongestPhone = 20;
+/// Wrong passwords in a row that an account takes before it locks. While locked, its password is not
+/// tried and every login answers as to a wrong one; each further wrong password doubles the lock.
+constexpr int kFreeGuesses = 3;
+constexpr Seconds kFirstLock{2};
+constexpr Seconds kLongestLock{30};
 
 bool HasCredentials(const Call& call) {
   return IsCredential(call.content[0]) && IsCredential(call.content[1]);
@@ -47,13 +54,36 @@ bool HasCredentials(const Call& call) {
 /// The game sends a phone as it was typed.
 std::string Phone(std::string_view typed) { return std::string(Trim(typed)); }
 
-/// The account named by the first field, if the second is its password.
+Seconds LockAfter(int wrongPasswords) {
+  const int doublings = std::min(wrongPasswords - kFreeGuesses - 1, 8);
+  return doublings < 0 ? Seconds(0) : std::min(kFirstLock * (1 << doublings), kLongestLock);
+}
+
+/// Counts one more wrong password for the account, and locks it once the free guesses are spent.
+void NoteWrongPassword(const Call& call, AccountId account) {
+  auto row = call.db.Query("SELECT count FROM wrong_passwords WHERE account = ?", account);
+  const int count = (row.executeStep() ? row.getColumn(0).getInt() : 0) + 1;
+  call.db.Run("INSERT OR REPLACE INTO wrong_passwords VALUES (?, ?, ?)", account, count,
+              (call.now + LockAfter(count)).ToString());
+}
+
+/// The account named by the first field, if the second is its password and guessing has not locked it.
 std::optional<AccountId> Authenticate(const Call& call) {
+  if (!HasCredentials(call)) return std::nullopt;
   auto row = call.db.Query("SELECT id, salt, hash FROM accounts WHERE name = ?", call.content[0]);
-  if (!HasCredentials(call) || !row.executeStep()) return std::nullopt;
+  if (!row.executeStep()) return std::nullopt;
+  const AccountId account = row.getColumn(0).getInt64();
+  if (call.db.Any("SELECT 1 FROM wrong_passwords WHERE account = ? AND locked_until > ?", account,
+                  call.now.ToString())) {
+    return std::nullopt;
+  }
   const std::string hash = HashPassword(call.content[1], row.getColumn(1).getString());
-  if (!SameSecret(hash, row.getColumn(2).getString())) return std::nullopt;
-  return row.getColumn(0).getInt64();
+  if (!SameSecret(hash, row.getColumn(2).getString())) {
+    NoteWrongPassword(call, account);
+    return std::nullopt;
+  }
+  call.db.Run("DELETE FROM wrong_passwords WHERE account = ?", account);
+  return account;
 }
 
 bool HasIdentity(Database& db, AccountId account) {
@@ -74,7 +104,8 @@ std::string Register(const Call& call) {
   const std::string& name = call.content[0];
   const std::string phone = Phone(call.content[2]);
   if (!HasCredentials(call)) return kBadCredential;
-  if (phone.empty()) return kFieldEmpty;
+  // As the login form refuses it, though with the reply that the form knows.
+  if (!CheckPhone(phone)) return kFieldEmpty;
   if (call.db.Any("SELECT 1 FROM accounts WHERE name = ?", name)) return kAccountTaken;
   if (call.db.Any("SELECT 1 FROM accounts WHERE phone = ?", phone)) return kPhoneTaken;
   const std::string salt = RandomToken(kSaltBytes);
@@ -105,6 +136,7 @@ std::string ChangePassword(const Call& call) {
   const std::string salt = RandomToken(kSaltBytes);
   call.db.Run("UPDATE accounts SET salt = ?, hash = ? WHERE id = ?", salt,
               HashPassword(call.content[1], salt), account);
+  call.db.Run("DELETE FROM wrong_passwords WHERE account = ?", account);
   WithdrawPlayerIds(call.db, account);
   return kPasswordChanged;
 }

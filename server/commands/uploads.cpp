@@ -13,8 +13,18 @@ constexpr const char* kSchema = R"(
 )";
 
 constexpr size_t kHeaderFields = 4;  // slot, id in the slot, level, experience
-/// Bounds what one account can store, and the slot list that its next login draws.
+/// Bounds the slot list that an account's next login draws.
 constexpr int kSlotLimit = 1000;
+/// What one account can store. A late-game player's largest part is some 16 KB and its whole record some
+/// 26 KB; the game offers ten slots a page.
+constexpr size_t kLongestUpload = 256 * 1024;
+constexpr int kSlotsPerAccount = 100;
+
+bool HasRoomFor(const Call& call, int slot) {
+  if (call.db.Any("SELECT 1 FROM uploads WHERE account = ? AND slot = ?", call.account, slot)) return true;
+  auto stored = call.db.Query("SELECT COUNT(DISTINCT slot) FROM uploads WHERE account = ?", call.account);
+  return stored.executeStep() && stored.getColumn(0).getInt() < kSlotsPerAccount;
+}
 
 template <int Part>
 std::string StorePart(const Call& call) {
@@ -22,6 +32,8 @@ std::string StorePart(const Call& call) {
   const int slot = ParseInt(header[0]).value_or(-1);
   if (header.size() != kHeaderFields || slot < 0 || slot >= kSlotLimit) return "0";
   const std::string adverts = call.content.size() > 2 ? call.content[2] : "";
+  if (call.content[0].size() + call.content[1].size() + adverts.size() > kLongestUpload) return "0";
+  if (!HasRoomFor(call, slot)) return "0";
   call.db.Run(
       "INSERT OR REPLACE INTO uploads (account, slot, part, header, text, adverts, time) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
+#include <string>
 
 #include "platform/base/text.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kShortestCredential = 8;
 constexpr int kLongestCredential = 15;
+constexpr size_t kPhoneLength = 11;
 constexpr std::array kDigitWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
 /// By the remainder of the weighted sum.
 constexpr std::string_view kCheckCharacters = "10X98765432";
@@ -30,6 +33,12 @@ bool IsLimitNum(std::string_view text, int least, int most) {
 
 bool IsCredential(std::string_view text) {
   return IsLimitNum(text, kShortestCredential, kLongestCredential) && IsNumAndEnCh(text);
+}
+
+bool CheckPhone(std::string_view text) {
+  const std::string phone(Trim(text));
+  return phone.size() == kPhoneLength &&
+         std::regex_search(phone, std::regex(R"(^1+([3-8]+\d{9}|9[189]+\d{8}))"));
 }
 
 bool Verification(std::string_view number) {

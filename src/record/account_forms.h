@@ -12,6 +12,8 @@ bool IsNumAndEnCh(std::string_view text);
 bool IsLimitNum(std::string_view text, int least, int most);
 /// An account name or a password: 8 to 15 letters and digits.
 bool IsCredential(std::string_view text);
+/// Whether the text, trimmed, is a mobile number.
+bool CheckPhone(std::string_view text);
 /// An identity number: 17 digits and their check character (GB 11643-1999). Its date and region are not
 /// tested.
 bool Verification(std::string_view number);

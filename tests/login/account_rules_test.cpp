@@ -3,6 +3,7 @@
 #include "login/rules/identity.h"
 #include "login/rules/login_link.h"
 #include "platform/base/log.h"
+#include "record/account_forms.h"
 #include "support/scripted_server.h"
 
 namespace veyloran::login {

@@ -45,6 +45,9 @@ TEST_F(StandInTest, AnswersAccountCommands) {
       {"1=short=password1=13800138000", "-2"},
       {"1=zhangsan1=pass'word1=13800138000", "-2"},
       {"1=zhangsan1=password1=", "-5"},
+      {"1=zhangsan1=password1=12800138000", "-5"},
+      {"1=zhangsan1=password1=1380013800", "-5"},
+      {"1=zhangsan1=password1=138 0138 000", "-5"},
       {"1=zhangsan1=password1=13800138000", "1"},
       {"1=zhangsan1=password1=13900139000", "202"},
       {"1=lisi12345=password1=13800138000\t", "209"},
@@ -101,6 +104,41 @@ TEST_F(StandInTest, CodesLapseCannotBeGuessedAndAreRationed) {
   EXPECT_EQ(ChangePassword(AskForCode()), "3");
 }
 
+TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
+  NewPlayer(0);
+  NewPlayer(1);
+  const auto logIn = [&](int player, std::string_view password) {
+    return Account(fmt::format("0=player{:04}={}", player, password));
+  };
+  for (int guess = 0; guess < 20; ++guess) EXPECT_EQ(logIn(0, "guessed" + std::to_string(guess)), "101");
+  // Locked: not even the right password is tried, whichever command brings it.
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT(logIn(1, "password1"), StartsWith("0#"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+  clock.Advance(2s);
+  EXPECT_EQ(logIn(0, "guessed20"), "101");
+  clock.Advance(3s);
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  clock.Advance(1s);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+  // That forgave the wrong ones.
+  EXPECT_EQ(logIn(0, "guessed21"), "101");
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+
+  for (int guess = 0; guess < 10; ++guess) {
+    logIn(0, "guessed22");
+    clock.Advance(30s);
+  }
+  EXPECT_EQ(logIn(0, "guessed23"), "101");
+  clock.Advance(29s);
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  clock.Advance(1s);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+}
+
 TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {
   const std::string upload = "UpLoadFun=" + NewPlayer(0);
   NewPlayer(1);
@@ -113,6 +151,21 @@ TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {
   Restart();
   EXPECT_THAT(Account("0=player0000=password1"), EndsWith("#-1#1#4#1,3"));
   EXPECT_THAT(Account("0=player0001=password1"), EndsWith("#-1#-1#1#"));
+}
+
+TEST_F(StandInTest, BoundsWhatAnAccountCanStore) {
+  const std::string upload = "UpLoadFun=" + NewPlayer();
+  const auto store = [&](int slot, size_t length) {
+    return Call("AllFun", fmt::format("{}=0={}_0ZRW0_1_0={}", upload, slot, std::string(length, 'x')));
+  };
+  EXPECT_EQ(store(0, 250'000), "1");
+  EXPECT_EQ(store(0, 270'000), "0");
+  for (int slot = 1; slot < 100; ++slot) ASSERT_EQ(store(slot, 10), "1") << slot;
+  EXPECT_EQ(store(100, 10), "0");
+  EXPECT_EQ(store(999, 10), "0");
+  EXPECT_EQ(store(42, 20), "1");
+  EXPECT_THAT(Account("0=player0000=password1"),
+              EndsWith("#-1#42#100#" + Join(std::views::iota(0, 100), ",")));
 }
 
 TEST_F(StandInTest, RefusesStrangersAndOversizedCalls) {

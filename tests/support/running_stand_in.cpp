@@ -9,8 +9,9 @@ void RunningStandIn::Restart() {
   standIn_.reset();
   settings = Settings();
   std::filesystem::create_directories(servedFolder());
-  standIn_ = *server::StandIn::Start({.dataFolder = dataFolder(), .downloadFolder = folder_.path()}, settings,
-                                     clock);
+  standIn_ = *server::StandIn::Start(
+      {.dataFolder = dataFolder(), .downloadFolder = folder_.path(), .requestDeadline = requestDeadline_},
+      settings, clock);
   standIn_->FillEmptyUrls(settings);
 }
 
@@ -22,6 +23,11 @@ std::string RunningStandIn::Call(std::string_view function, std::string_view com
               [&](const auto& reply) { answer = reply ? reply->values[0] : reply.error(); });
   jobs.Finish();
   return answer;
+}
+
+int RunningStandIn::port() const {
+  const std::string_view url = standIn_->url();
+  return ParseInt(url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2)).value();
 }
 
 std::string RunningStandIn::NewPlayer(int number) const {

@@ -11,7 +11,12 @@ namespace veyloran {
 /// A stand-in on temporary folders, for tests that talk to it over HTTP.
 class RunningStandIn {
  public:
-  RunningStandIn() { Restart(); }
+  /// `requestDeadline`: how long it waits for the whole of a request.
+  explicit RunningStandIn(
+      std::chrono::milliseconds requestDeadline = server::StandIn::Options().requestDeadline)
+      : requestDeadline_(requestDeadline) {
+    Restart();
+  }
   /// Stops it and starts it again on the same data.
   void Restart();
 
@@ -23,12 +28,15 @@ class RunningStandIn {
   Path dataFolder() const { return folder_.path() / "data"; }
   /// The folder whose files it serves; empty at first.
   Path servedFolder() const { return folder_.path() / "ABCs"; }
+  /// The one that both servers listen on.
+  int port() const;
 
   Clock clock{DateTime(2027, 6, 9, 10)};
   /// The defaults, with both addresses pointing at the stand-in.
   Settings settings;
 
  private:
+  std::chrono::milliseconds requestDeadline_;
   TemporaryFolder folder_;
   std::unique_ptr<server::StandIn> standIn_;
 };

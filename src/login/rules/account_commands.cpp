@@ -1,7 +1,6 @@
 #include "login/rules/account_commands.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "login/rules/slot_file.h"
 #include "platform/base/text.h"
@@ -12,7 +11,6 @@ namespace {
 
 using enum AccountCommand;
 
-constexpr size_t kPhoneLength = 11;
 constexpr Minutes kSmsInterval{1};
 constexpr size_t kLoginReplyFields = 6;
 
@@ -57,12 +55,6 @@ AccountAnswer AnswerToSmsCode(const std::string& destination) {
 }  // namespace
 
 bool IsNull(std::string_view text) { return !text.empty() && text.find(' ') == std::string_view::npos; }
-
-bool CheckPhone(std::string_view text) {
-  const std::string phone(Trim(text));
-  return phone.size() == kPhoneLength &&
-         std::regex_search(phone, std::regex(R"(^1+([3-8]+\d{9}|9[189]+\d{8}))"));
-}
 
 Outcome<std::string> AccountContent(AccountCommand mode, const AccountInputs& inputs) {
   if (!IsCredential(inputs.account) || !IsCredential(inputs.password))

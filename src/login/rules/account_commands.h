@@ -25,8 +25,6 @@ struct AccountInputs {
 
 /// True for a text that is usable: not empty, and without a space.
 bool IsNull(std::string_view text);
-/// Whether the text, trimmed, is a mobile number.
-bool CheckPhone(std::string_view text);
 /// Checks the inputs that the form shows in `mode`, and gives the content of its command.
 Outcome<std::string> AccountContent(AccountCommand mode, const AccountInputs& inputs);
 
