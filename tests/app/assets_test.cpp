@@ -3,6 +3,7 @@
 #include "battle/battle_record.h"
 #include "growth/spirit/spirit_rules.h"
 #include "platform/base/text.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layouts.h"
 #include "playback/role_scripts.h"
 #include "record/local_data.h"
@@ -52,6 +53,7 @@ TEST_F(PackedAssets, EveryItemFigureAndFrameHasItsPictures) {
     for (int number = 0; number < count; ++number)
       pictures.push_back(fmt::format(fmt::runtime(family), number));
   }
+  pictures.emplace_back(Label::kMark);  // every text draws it in place of the "&" of an amount
   for (const std::string& picture : pictures) EXPECT_NE(assets().FindPicture(picture), nullptr) << picture;
 }
 

@@ -107,6 +107,40 @@ INSTANTIATE_TEST_SUITE_P(, EventScreensChance,
                                          ChanceGame{"Dice", "open C1\n click 巡天寻宝", "摇一摇"}),
                          [](const auto& game) { return game.param.name; });
 
+// The "&" of an amount draws the advert mark itself, so a key that shows one has no coin picture of its own.
+TEST(EventScreens, AKeyWithAnAmountOfAdvertsShowsOnlyItsLabel) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter"));
+  int amounts = 0;
+  const std::function<void(Node&, Node*)> walk = [&](Node& node, Node* key) {
+    if (!node.active()) return;
+    if (const auto* label = dynamic_cast<Label*>(&node);
+        label != nullptr && key != nullptr && label->text().size() > 1 && label->text()[0] == '&' &&
+        std::isdigit(static_cast<unsigned char>(label->text()[1])) != 0) {
+      ++amounts;
+      const std::function<int(Node&)> pictures = [&](Node& under) {
+        int count = 0;
+        for (Node* child : under.children()) {
+          if (child->active()) count += (dynamic_cast<Image*>(child) != nullptr) + pictures(*child);
+        }
+        return count;
+      };
+      EXPECT_EQ(pictures(*key), 0) << label->text();
+    }
+    Node* const inner = dynamic_cast<Button*>(&node) != nullptr ? &node : key;
+    for (Node* child : node.children()) walk(*child, inner);
+  };
+  for (const char* screen : {"open B15", "overlay B0", "overlay B8", "overlay B1", "overlay B2", "overlay B3",
+                             "overlay B4", "overlay B5", "overlay B7"}) {
+    SCOPED_TRACE(screen);
+    const int before = amounts;
+    ASSERT_TRUE(game.Play(screen));
+    walk(game.stage().root(), nullptr);
+    EXPECT_GT(amounts, before);
+    ASSERT_TRUE(game.Play("back"));
+  }
+}
+
 TEST(EventScreens, ArrowLightAndPieceStopOnWhatWasWon) {
   TestGame game;
   ASSERT_TRUE(game.Play("enter\n grant 0_0*1100\n grant 0_0*-1000"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/text.h"
+#include "platform/scene/draw_list.h"
 #include "platform/ui/notices.h"
 #include "support/test_stage.h"
 
@@ -147,6 +148,49 @@ TEST_F(Widgets, ChineseBreaksAnywhereButNotBeforePunctuationOrInsideANumber) {
   EXPECT_THAT(Lines("获得[#ff0000]1000[/]\n金", 3), ElementsAre("获得", "1000\n", "金"));
   const auto& label = Show(R"(<text width="60" font-size="30" text="一二三四"/>)").As<Label>();
   EXPECT_FLOAT_EQ(label.TextSize().x, 60);
+}
+
+TEST_F(Widgets, TheAmpersandOfAnAmountIsTheAdvertMarkAndAnyOtherStaysALetter) {
+  const auto marks = [this](std::string_view text) {
+    std::vector<int> found;
+    const TextLayout layout = TextLayout::Of(platform.fonts, Face::Sans, text, 0, true);
+    for (int i = 0; i < std::ssize(layout.letters); ++i) {
+      if (layout.letters[i].mark) found.push_back(i);
+    }
+    return found;
+  };
+  EXPECT_THAT(marks("&9"), ElementsAre(0));
+  EXPECT_THAT(marks("观看&1送&25"), ElementsAre(2, 5));
+  EXPECT_THAT(marks("&&12"), ElementsAre(1));
+  EXPECT_THAT(marks("[#ff0000]&5[/]"), ElementsAre(0));
+  for (const std::string_view letters : {"30&礼包", "A & B", "&", "9&", "&a1", "& 1"})
+    EXPECT_THAT(marks(letters), testing::IsEmpty()) << letters;
+
+  // The mark takes the room it is drawn in, so keys centre "&30" as they show it.
+  const TextLayout plain = TextLayout::Of(platform.fonts, Face::Sans, "30", 0, false);
+  EXPECT_FLOAT_EQ(TextLayout::Of(platform.fonts, Face::Sans, "&30", 0, false).width,
+                  TextLayout::kMarkAdvance + plain.width);
+
+  const Sheet* markSheet = platform.assets.GetPicture(Label::kMark)->sheet;
+  const auto markDrawn = [&](std::string_view text) {
+    Node& view =
+        Show(fmt::format(R"(<text align="left" font="sans" font-size="40" outline="2" text="{}"/>)", text));
+    DrawList list;
+    stage.Draw(list, kScreenSize);
+    const float digitAt = view.As<Label>().OffsetOf(1);
+    view.Destroy();
+    Rect drawn{kScreenSize, {}};
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.texture.sheet != markSheet) continue;
+      for (const Vertex& vertex : batch.vertices) drawn = drawn.Including(vertex.position);
+    }
+    return std::pair{drawn, digitAt};
+  };
+  const auto [mark, digitAt] = markDrawn("&30");
+  EXPECT_GE(mark.min.x, kScreenSize.x / 2);
+  EXPECT_LE(mark.max.x, kScreenSize.x / 2 + digitAt);
+  EXPECT_GT(mark.size().y, 30);
+  EXPECT_LT(markDrawn("30&礼包").first.size().x, 0);
 }
 
 TEST_F(Widgets, ASecondTipReplacesTheTextButNotTheTimeOrThePlace) {

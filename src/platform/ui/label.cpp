@@ -16,6 +16,7 @@ constexpr float kBottom = -0.1F;
 /// The serif face's hairlines would vanish at small sizes.
 constexpr float kSerifWeight = 0.25F;
 constexpr float kSlant = 0.2F;
+constexpr float kMarkSize = 1.15F;
 constexpr float kSmallestFont = 8;
 constexpr int kLargestRaster = 200;
 
@@ -155,8 +156,15 @@ void Label::DrawLetters(DrawList& list, const Paint& paint, float outline, Vec2 
   for (const TextLayout::Letter& letter : layout.letters) {
     if (letter.code <= U' ') continue;
     const float left = box.min.x + (box.size().x - layout.lineWidths[letter.line] * em) * align_.x;
-    const Vec2 pen =
-        place(shift + Vec2{left + letter.x * em, top - ((letter.line + 0.5F) * lineHeight_ + kMiddle) * em});
+    const float middle = top - (letter.line + 0.5F) * lineHeight_ * em;
+    if (letter.mark) {
+      // A picture has no outline or shadow of its own, so it is drawn once, over them.
+      const Picture* mark = flat ? nullptr : stage().platform().assets.GetPicture(kMark);
+      const Vec2 centre{left + (letter.x + letter.advance / 2) * em, middle};
+      if (mark != nullptr) list.Draw(paint, *mark, Rect::Around(centre, Vec2{kMarkSize * em}), Color{});
+      continue;
+    }
+    const Vec2 pen = place(shift + Vec2{left + letter.x * em, middle - kMiddle * em});
     if (!list.clip.box.Grown(2 * Length(place.y) * em).Contains(pen)) continue;
     const Glyph& glyph = fonts.Rasterise(face_, letter.code, pixels, outline * pixelsAUnit);
     if (glyph.sheet == nullptr) continue;

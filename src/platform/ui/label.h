@@ -10,8 +10,11 @@
 namespace veyloran {
 
 /// A text. Without a width, its position is the point it is aligned to. With one it shrinks to fit, or wraps.
+/// The "&" of an amount, as in "&30", shows as the advert mark, a picture the size of the text.
 class Label : public Node {
  public:
+  static constexpr std::string_view kMark = "ui/advert-mark";
+
   using Node::Node;
 
   const std::string& text() const { return text_; }

@@ -11,6 +11,8 @@ constexpr std::u32string_view kNeverLast = U"（《「『【“‘([+-";
 
 bool IsWide(char32_t code) { return code >= 0x2E80; }
 
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
@@ -35,6 +37,8 @@ std::vector<TextLayout::Letter> ReadLetters(std::string_view text, bool rich) {
       rest.remove_prefix(1);
     }
   }
+  for (size_t i = 0; i + 1 < letters.size(); ++i)
+    letters[i].mark = letters[i].code == U'&' && IsDigit(letters[i + 1].code);
   return letters;
 }
 
@@ -52,7 +56,7 @@ TextLayout TextLayout::Of(Fonts& fonts, Face face, std::string_view text, float 
   float pen = 0;
   for (size_t i = 0; i < letters.size(); ++i) {
     Letter& letter = letters[i];
-    letter.advance = letter.code < U' ' ? 0 : fonts.Advance(face, letter.code);
+    letter.advance = letter.mark ? kMarkAdvance : letter.code < U' ' ? 0 : fonts.Advance(face, letter.code);
     letter.x = pen;
     letter.line = static_cast<int>(layout.lineWidths.size());
     pen += letter.advance;
