@@ -150,7 +150,7 @@ TEST_F(Widgets, ChineseBreaksAnywhereButNotBeforePunctuationOrInsideANumber) {
   EXPECT_FLOAT_EQ(label.TextSize().x, 60);
 }
 
-TEST_F(Widgets, TheAmpersandOfAnAmountIsTheAdvertMarkAndAnyOtherStaysALetter) {
+TEST_F(Widgets, TheAmpersandBesideAnAmountIsTheAdvertMarkAndAnyOtherStaysALetter) {
   const auto marks = [this](std::string_view text) {
     std::vector<int> found;
     const TextLayout layout = TextLayout::Of(platform.fonts, Face::Sans, text, 0, true);
@@ -163,7 +163,9 @@ TEST_F(Widgets, TheAmpersandOfAnAmountIsTheAdvertMarkAndAnyOtherStaysALetter) {
   EXPECT_THAT(marks("观看&1送&25"), ElementsAre(2, 5));
   EXPECT_THAT(marks("&&12"), ElementsAre(1));
   EXPECT_THAT(marks("[#ff0000]&5[/]"), ElementsAre(0));
-  for (const std::string_view letters : {"30&礼包", "A & B", "&", "9&", "&a1", "& 1"})
+  EXPECT_THAT(marks("500&礼包"), ElementsAre(3));
+  EXPECT_THAT(marks("9&"), ElementsAre(1));
+  for (const std::string_view letters : {"A & B", "&", "&a1", "& 1", "9 &"})
     EXPECT_THAT(marks(letters), testing::IsEmpty()) << letters;
 
   // The mark takes the room it is drawn in, so keys centre "&30" as they show it.
@@ -190,7 +192,7 @@ TEST_F(Widgets, TheAmpersandOfAnAmountIsTheAdvertMarkAndAnyOtherStaysALetter) {
   EXPECT_GE(mark.min.x, kScreenSize.x / 2);
   EXPECT_LE(mark.max.x, kScreenSize.x / 2 + digitAt);
   EXPECT_GT(mark.size().y, 30);
-  EXPECT_LT(markDrawn("30&礼包").first.size().x, 0);
+  EXPECT_LT(markDrawn("A & B").first.size().x, 0);
 }
 
 TEST_F(Widgets, ASecondTipReplacesTheTextButNotTheTimeOrThePlace) {

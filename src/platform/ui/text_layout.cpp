@@ -37,8 +37,11 @@ std::vector<TextLayout::Letter> ReadLetters(std::string_view text, bool rich) {
       rest.remove_prefix(1);
     }
   }
-  for (size_t i = 0; i + 1 < letters.size(); ++i)
-    letters[i].mark = letters[i].code == U'&' && IsDigit(letters[i + 1].code);
+  // An "&" beside an amount's digits stands for adverts or ad coins: "&30", and "500&礼包" too.
+  for (size_t i = 0; i < letters.size(); ++i) {
+    letters[i].mark = letters[i].code == U'&' && ((i + 1 < letters.size() && IsDigit(letters[i + 1].code)) ||
+                                                  (i > 0 && IsDigit(letters[i - 1].code)));
+  }
   return letters;
 }
 
