@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/text.h"
+#include "platform/scene/draw_list.h"
 #include "platform/ui/notices.h"
 #include "support/test_stage.h"
 
@@ -147,6 +148,29 @@ TEST_F(Widgets, ChineseBreaksAnywhereButNotBeforePunctuationOrInsideANumber) {
   EXPECT_THAT(Lines("获得[#ff0000]1000[/]\n金", 3), ElementsAre("获得", "1000\n", "金"));
   const auto& label = Show(R"(<text width="60" font-size="30" text="一二三四"/>)").As<Label>();
   EXPECT_FLOAT_EQ(label.TextSize().x, 60);
+}
+
+TEST_F(Widgets, AKeyThatIsOffTurnsGreyButItsRedDotStaysRed) {
+  auto& key = Show(R"(<key size="200 80" text="领取"><red-dot at="90 30"/></key>)").As<Button>();
+  const Picture* dot = platform.assets.GetPicture("ui/red-dot");
+  ASSERT_NE(dot, nullptr);
+  const auto drawn = [&] {
+    DrawList list;
+    stage.Draw(list, kScreenSize);
+    std::vector<bool> dots;  // whether each batch that draws the dot greys it
+    bool grey = false;
+    for (const DrawList::Batch& batch : list.batches()) {
+      grey = grey || batch.texture.grey;
+      const bool hasDot =
+          batch.texture.sheet == dot->sheet &&
+          std::ranges::any_of(batch.vertices, [&](const Vertex& v) { return v.uv == dot->uv.min; });
+      if (hasDot) dots.push_back(batch.texture.grey);
+    }
+    return std::pair{grey, dots};
+  };
+  EXPECT_EQ(drawn(), std::pair(false, std::vector{false}));
+  key.SetEnabled(false);
+  EXPECT_EQ(drawn(), std::pair(true, std::vector{false}));
 }
 
 TEST_F(Widgets, ASecondTipReplacesTheTextButNotTheTimeOrThePlace) {
