@@ -52,6 +52,7 @@ void GeneralClass::ShowTap(Vec2 point) {
 
 void GeneralClass::TipsFS(std::string_view tip) { TipsInfor.TipsUpdate(tip); }
 void GeneralClass::TipsFS2(std::string_view tip, Vec2 position) { TipsInfor.TipsUpdate2(tip, position); }
+void GeneralClass::TipsHide() { TipsInfor.Hide(); }
 
 PropList GeneralClass::SaveAllXml2(const PropList& rewards, const PropList& extra, GrantType type) {
   PropList granted = SaveAllXmlG(rewards, extra, type);

@@ -46,6 +46,8 @@ class GeneralClass : public Player {
 
   void TipsFS(std::string_view tip);
   void TipsFS2(std::string_view tip, Vec2 position);
+  /// Takes a tip that is still shown away at once.
+  void TipsHide();
 
   // Grants that are shown. Both multiply, save and return as `SaveAllXmlG` does.
 

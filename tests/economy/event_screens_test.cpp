@@ -67,6 +67,38 @@ TEST(EventScreens, KeysAndDotsComeAndGoWithTheirWindowsOverSixtyDays) {
   EXPECT_TRUE(game.Play("clock \"2027/08/08 10:00:00\"\n expect-saved"));
 }
 
+TEST(EventScreens, TaskDispatchShowsWholeCardsThatEndBeforeItsHero) {
+  TestGame game;
+  ASSERT_TRUE(game.Play(R"(enter
+      set MainCont6/TaskDis/StartTime "2027/06/07 00:00:00"
+      click 活动
+      click /task-dispatch
+      wait 0.5)"));
+  const Rect list = Control(game, "overlay-B5/cards").VisibleBox();
+  const Node& glow = Control(game, "overlay-B5/glow");
+  EXPECT_LT(list.max.x, glow.ScreenPosition().x - glow.size().x / 2);
+  EXPECT_LT(list.max.x, Control(game, "overlay-B5/hero-name").VisibleBox().min.x);
+  int whole = 0;
+  for (int index = 0; index < 7; ++index) {
+    const Node& card = Control(game, fmt::format("overlay-B5/cards/{}", index));
+    const float shown = card.VisibleBox().size().x;
+    const float width = card.ToScreen()(card.Bounds()).size().x;
+    EXPECT_TRUE(shown < 0.5F || shown > width - 0.5F) << "card " << index << " is cut";
+    whole += shown > width - 0.5F ? 1 : 0;
+  }
+  EXPECT_EQ(whole, 3);
+
+  // Red and green counts stand on an ink backing that holds them.
+  for (const std::string path : {"cards/2/progress", "chests/chests/0/label"}) {
+    const Node& count = Control(game, "overlay-B5/" + path);
+    const Rect text = count.VisibleBox();
+    const Rect ink = count.parent()->Get("ink").VisibleBox();
+    EXPECT_TRUE(count.parent()->Get("ink").shown()) << path;
+    EXPECT_LE(ink.min.x, text.min.x) << path;
+    EXPECT_GE(ink.max.x, text.max.x) << path;
+  }
+}
+
 struct ChanceGame {
   const char* name;
   const char* opening;

@@ -96,6 +96,19 @@ TEST_F(HubScreens, TheQuantityDialogChecksItsChoiceAndThePrice) {
   EXPECT_TRUE(Play("expect-text /quantity 0"));
 }
 
+TEST_F(HubScreens, ADialogTakesAwayATipLeftFromBeforeButShowsItsOwn) {
+  ASSERT_TRUE(Play(R"(
+      click 商店
+      click 刷新
+      expect-tip 刷新令不足
+      expect-shown /TipsInfor
+      click /goods/0
+      expect-hidden /TipsInfor
+      click 购买
+      expect-tip 请选择数量
+      expect-shown /TipsInfor)"));
+}
+
 TEST_F(HubScreens, InputAndConfirmationCloseBeforeTheyAnswerSoAnAnswerMayAskAgain) {
   const auto confirm = [this](const std::string& text) {
     hub().STipsIShow({.text = text + "?", .onOk = Notes(text), .onClose = Notes("closed")});

@@ -195,6 +195,29 @@ TEST_F(Widgets, TheAmpersandBesideAnAmountIsTheAdvertMarkAndAnyOtherStaysALetter
   EXPECT_LT(markDrawn("A & B").first.size().x, 0);
 }
 
+TEST_F(Widgets, AKeyThatIsOffTurnsGreyButItsRedDotStaysRed) {
+  auto& key = Show(R"(<key size="200 80" text="领取"><red-dot at="90 30"/></key>)").As<Button>();
+  const Picture* dot = platform.assets.GetPicture("ui/red-dot");
+  ASSERT_NE(dot, nullptr);
+  const auto drawn = [&] {
+    DrawList list;
+    stage.Draw(list, kScreenSize);
+    std::vector<bool> dots;  // whether each batch that draws the dot greys it
+    bool grey = false;
+    for (const DrawList::Batch& batch : list.batches()) {
+      grey = grey || batch.texture.grey;
+      const bool hasDot =
+          batch.texture.sheet == dot->sheet &&
+          std::ranges::any_of(batch.vertices, [&](const Vertex& v) { return v.uv == dot->uv.min; });
+      if (hasDot) dots.push_back(batch.texture.grey);
+    }
+    return std::pair{grey, dots};
+  };
+  EXPECT_EQ(drawn(), std::pair(false, std::vector{false}));
+  key.SetEnabled(false);
+  EXPECT_EQ(drawn(), std::pair(true, std::vector{false}));
+}
+
 TEST_F(Widgets, ASecondTipReplacesTheTextButNotTheTimeOrThePlace) {
   auto& line = Show("<tip-line/>").As<ActiveFalse>();
   line.TipsUpdate2("一", {355, 0});

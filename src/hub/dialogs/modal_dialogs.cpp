@@ -31,6 +31,8 @@ ModalDialog::ModalDialog(Site site, std::string_view closeKey) : Screen(site) {
 }
 
 void ModalDialog::Open(Action onClose, Vec2 position) {
+  // A tip left from what came before would stand over the dialog's own rows.
+  if (!view.active()) GenClass.TipsHide();
   CloseState = std::move(onClose);
   view.MoveTo(*view.parent());
   view.SetPosition(position).SetActive(true);

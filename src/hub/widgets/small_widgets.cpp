@@ -45,8 +45,13 @@ void ColorChange(Label& text, std::int64_t owned, std::int64_t needed) {
   // Red is lost against an ink outline.
   constexpr Color kCream = Color::Rgb(0xfff6d8);
   constexpr Color kInk = Color::Rgb(0x2b172b);
+  // A count on a bar or a pill stands on an ink backing named "ink" beside it, which is fitted to the text.
+  constexpr float kInkMargin = 22;
+  constexpr float kInkLeast = 48;
   const bool isShort = owned < needed;
   text.SetColor(isShort ? kShortColor : kEnoughColor).SetOutlineColor(isShort ? kCream : kInk);
+  if (Node* ink = text.parent() != nullptr ? OwnChild(*text.parent(), "ink") : nullptr)
+    ink->SetSize({std::max(kInkLeast, text.TextSize().x + kInkMargin), ink->size().y});
 }
 
 void ColorChange2(Label& text, int quality) {

@@ -33,7 +33,7 @@ inline constexpr std::array<Color, 5> kQualityColors{Color::Rgb(0x32ff00), Color
                                                      Color::Rgb(0xdc00ff), Color::Rgb(0xffc82d),
                                                      Color::Rgb(0xff0000)};
 
-/// Red when less is owned than needed, else green.
+/// Red when less is owned than needed, else green. A sibling named "ink" is the backing it stands on.
 void ColorChange(Label& text, std::int64_t owned, std::int64_t needed);
 /// The colour of a quality.
 void ColorChange2(Label& text, int quality);

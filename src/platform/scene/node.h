@@ -247,6 +247,7 @@ class Node {
   int order_ = 0;
   bool active_ = true;
   bool grey_ = false;
+  bool keepsColour_ = false;  ///< `grey="never"`: a grey ancestor leaves it in its own colours
   bool additive_ = false;
   bool sealed_ = false;  ///< searches from above do not look inside it
   bool destroyed_ = false;

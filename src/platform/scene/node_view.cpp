@@ -34,6 +34,8 @@ bool Node::Set(const LayoutAttribute& attribute) {
     SetAlpha(attribute.Number());
   else if (attribute == "tint")
     SetTint(attribute.Colour());
+  else if (attribute == "grey" && attribute.text() == "never")
+    keepsColour_ = true;
   else if (attribute == "grey")
     SetGrey(attribute.Flag());
   else if (attribute == "additive")
@@ -219,7 +221,8 @@ void Node::Draw(DrawList& list, const Paint& inherited) {
   const float alpha = std::min(alpha_ * pose.alpha, 1.F);
   if (!active_ || alpha <= 0) return;
   Paint paint{inherited.transform * ToParent(), inherited.restScale * std::abs(scale_.y),
-              inherited.tint * tint_, inherited.grey || grey_, inherited.additive || additive_};
+              inherited.tint * tint_, (inherited.grey && !keepsColour_) || grey_,
+              inherited.additive || additive_};
   paint.tint.a = static_cast<std::uint8_t>(paint.tint.a * alpha);
   paint.transform.x *= squash_;
   paint.transform.y *= squash_;

@@ -1,6 +1,7 @@
 #include "platform/ui/notices.h"
 
 #include "platform/platform.h"
+#include "platform/scene/clip.h"
 #include "platform/ui/label.h"
 
 namespace veyloran {
@@ -20,6 +21,11 @@ void ActiveFalse::TipsUpdate(std::string_view tip) {
 void ActiveFalse::TipsUpdate2(std::string_view tip, Vec2 position) {
   TipsUpdate(tip);
   if (active()) SetPosition(position);
+}
+
+void ActiveFalse::Hide() {
+  clips().Stop();
+  SetActiveFalse();
 }
 
 const std::string& ActiveFalse::tip() const { return Get<Label>("label").text(); }

@@ -16,6 +16,8 @@ class ActiveFalse : public Node {
   void TipsUpdate(std::string_view tip);
   /// The same, and the line stands at `position` until it goes.
   void TipsUpdate2(std::string_view tip, Vec2 position);
+  /// Takes the line away before its time.
+  void Hide();
   /// The last tip shown, also after it has gone.
   const std::string& tip() const;
 
