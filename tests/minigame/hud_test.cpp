@@ -70,12 +70,12 @@ class FieldAndHud : public testing::Test {
 TEST_F(FieldAndHud, TheWholeCrowdIsDrawnBeforeTheHud) {
   Field& field = game().field;
   // Damaged foes print a decimal, elites are tinted, and every kind of shot flies among them.
+  int placed = 0;
   for (float x = -8.6F; x <= 8.6F; x += 0.45F) {
     for (const float y : {-4.8F, -4.3F, -3.8F, 3.7F, 4.3F, 4.9F}) {
-      EnemyMove& enemy =
-          field.enemies.emplace_back(field.foeContacts, Vec2{x, y}, 1e6F, std::lround(x * 9) % 5 == 0);
+      EnemyMove& enemy = field.enemies.emplace_back(field.foeContacts, Vec2{x, y}, 1e6F, placed % 5 == 0);
       enemy.Blood = 123456.5F;
-      const auto kind = static_cast<ShotKind>(std::lround((x + y) * 20) % 6);
+      const auto kind = static_cast<ShotKind>(placed++ % 6);
       field.shots.push_back({.kind = kind, .position = {x + 0.2F, y}, .Hurt = 1, .EndPosi = {x + 6, y}});
     }
   }
