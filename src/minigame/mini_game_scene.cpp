@@ -13,6 +13,8 @@ namespace {
 constexpr std::array<std::string_view, kWeaponCount> AudioC{"arrow", "slash", "slash-heavy",
                                                             "drum",  "magic", "ice"};
 constexpr std::array<std::string_view, kSkillCount> kSkillSounds{"buff", "wind", "dark"};
+/// Over the card panel a tip goes below its keys, where it covers no card.
+constexpr Vec2 kUnderTheCardKeys{0, -300};
 /// Seconds before the same sound plays again.
 constexpr double kSoundGap = 0.12;
 
@@ -72,7 +74,12 @@ MiniGameScene::MiniGameScene(Platform& platform, MainDate started)
       hud_(stage.root(), game_),
       panels_(stage.root(), game_),
       joystick_(stage.root().Get<Joystick>("joystick")) {
-  game_.tips.Connect([this](const std::string& tip) { TipsInfor.TipsUpdate(tip); });
+  game_.tips.Connect([this](const std::string& tip) {
+    if (game_.cardPanel())
+      TipsInfor.TipsUpdate2(tip, kUnderTheCardKeys - TipsFun::kAboveThePlayer);
+    else
+      TipsInfor.TipsUpdate(tip);
+  });
   stage.root().OnFrame([this](float seconds) { Frame(seconds); });
   Frame(0);
 }
@@ -91,6 +98,7 @@ void MiniGameScene::Frame(float seconds) {
   game_.field.happenings.clear();
   fieldView_.Update(seconds);
   hud_.Redraw();
+  fieldView_.KeepClearOf(hud_.Covers());
   panels_.Redraw();
   AudioMShow();
 }

@@ -164,11 +164,54 @@ void FieldView::DrawZone(Brush& brush, const SaveInfor& zone) {
   else
     brush.Put(art_.chevrons, at + Vec2{0, 0.06F * std::sin(time_ * 3)}, 1.1F,
               {color, 1, advances ? 0.F : 180.F});
+  if (!brush.Sees(at, zone.radius())) return;
   const std::string caption = advances ? "关卡 +3"
                               : !gate  ? "关卡 -1"
                               : exit   ? "离开首领战"
                                        : fmt::format("挑战首领 ({}关)", game_.BossStage());
-  brush.Print(caption_, caption, at - Vec2{0, zone.radius() + 0.25F});
+  PrintInSight(brush, caption, at - Vec2{0, zone.radius() + 0.25F});
+}
+
+void FieldView::PrintInSight(Brush& brush, std::string_view caption, Vec2 at) {
+  // The outline and a little air round the letters.
+  constexpr Vec2 kMargin{10, 8};
+  constexpr int kMostSteps = 3;
+  const Vec2 player = field_.player();
+  const Vec2 size = caption_.SetText(caption).Bounds().size() + kMargin;
+  const Rect screen = Rect::Around({}, kScreenSize);
+  const Vec2 least = screen.min + size / 2.F;
+  const Vec2 most = screen.max - size / 2.F;
+  const Vec2 wanted = (at - player) * kFieldUnit;
+  const Vec2 onScreen{std::clamp(wanted.x, least.x, most.x), std::clamp(wanted.y, least.y, most.y)};
+  const auto under = [&](Vec2 centre) {
+    const Rect box = Rect::Around(centre, size);
+    return std::ranges::find_if(hudCovers_, [&box](const Rect& cover) { return cover.Overlaps(box); });
+  };
+
+  // Out of each cover that it lies under, by the four ways out of it, a few times over; the nearest place
+  // that nothing covers wins.
+  std::optional<Vec2> best;
+  std::vector<Vec2> places{onScreen};
+  for (int step = 0; step <= kMostSteps && !places.empty(); ++step) {
+    std::vector<Vec2> further;
+    for (const Vec2 place : places) {
+      const auto cover = under(place);
+      if (cover == hudCovers_.end()) {
+        if (!best || Length(place - wanted) < Length(*best - wanted)) best = place;
+        continue;
+      }
+      const Rect box = Rect::Around(place, size);
+      for (const Vec2 move : {Vec2{0, cover->max.y - box.min.y}, Vec2{0, cover->min.y - box.max.y},
+                              Vec2{cover->max.x - box.min.x, 0}, Vec2{cover->min.x - box.max.x, 0}}) {
+        const Vec2 moved = place + move;
+        if (moved.x >= least.x && moved.x <= most.x && moved.y >= least.y && moved.y <= most.y)
+          further.push_back(moved);
+      }
+    }
+    if (step == 0 && best) break;
+    places = std::move(further);
+  }
+  brush.Print(caption_, caption, best.value_or(onScreen) / kFieldUnit + player);
 }
 
 void FieldView::DrawRanges(Brush& brush) {

@@ -14,6 +14,8 @@ class FieldView {
   /// Starts the passing effect of something that happened.
   void Show(const Happening& happening);
   void Update(float seconds);
+  /// Where the HUD lies over the field, in screen units, for the captions to keep out of.
+  void KeepClearOf(std::vector<Rect> covers) { hudCovers_ = std::move(covers); }
 
  private:
   struct Effect {
@@ -32,6 +34,8 @@ class FieldView {
   void DrawAir(Brush& brush);
   void PrintHealth(Brush& brush, const Foe& foe);
   void DrawEffect(Brush& brush, const Effect& effect);
+  /// Prints a caption about `at`, or as near it as it can go on the screen clear of the HUD.
+  void PrintInSight(Brush& brush, std::string_view caption, Vec2 at);
   /// An arrow at the screen's edge towards something beyond it.
   void PointAt(Brush& brush, Vec2 target, Color color, std::string_view caption);
 
@@ -47,6 +51,7 @@ class FieldView {
   Puppet player_;
   std::array<Puppet, kBossKinds> bosses_;  ///< by `BossKind`
   std::vector<Effect> effects_;
+  std::vector<Rect> hudCovers_;
   float time_ = 0;     ///< stands still during a pause
   float hurtFor_ = 0;  ///< seconds left of the player's flinch
 };

@@ -46,6 +46,19 @@ void Hud::Redraw() {
   ShowCooldowns();
 }
 
+std::vector<Rect> Hud::Covers() const {
+  std::vector<Rect> covers;
+  // Parts such as a key's caption reach beyond their parent's box.
+  const auto cover = [&covers](Node& node) {
+    node.VisitShown([&covers](const Node& part) { covers.push_back(part.VisibleBox()); });
+  };
+  // The information spreads over the whole screen; its parts are what covers.
+  for (Node* part : view_.Get("AllInfor").children()) cover(*part);
+  for (const char* part : {"GradeThan", "weapon-data", "weapon-data-key", "SkillB"}) cover(view_.Get(part));
+  cover(*view_.Get("AllArm").parent());
+  return covers;
+}
+
 void Hud::BloodTextShow() {
   const SavedGame& data = game_.data;
   ShowBar(view_.Get("health"), ShownText(data.NowBlood), data.NowBlood, data.MaxBlood);

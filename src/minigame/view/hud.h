@@ -10,6 +10,8 @@ class Hud {
  public:
   Hud(Node& parent, MainSG& game);
   void Redraw();
+  /// What the HUD covers of the screen, in screen units: its panels and keys as they are shown now.
+  std::vector<Rect> Covers() const;
 
  private:
   void BloodTextShow();

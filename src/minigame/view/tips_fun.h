@@ -7,6 +7,8 @@ namespace veyloran::minigame {
 /// The mini-game's tip line, above the player. Unlike the main game's, it stays for 2 s after the last tip.
 class TipsFun {
  public:
+  static constexpr Vec2 kAboveThePlayer{0, 170};
+
   explicit TipsFun(Node& parent)
       : line_(parent.Add().SetPosition(kAboveThePlayer).Instantiate<ActiveFalse>("common/tip-line")) {}
 
@@ -21,8 +23,6 @@ class TipsFun {
   }
 
  private:
-  static constexpr Vec2 kAboveThePlayer{0, 170};
-
   ActiveFalse& line_;
 };
 
