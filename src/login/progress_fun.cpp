@@ -40,9 +40,11 @@ void ProgressFun::HideSoon() {
 
 void ProgressFun::Progress2(int now, int total) {
   if (total == 0) return;
-  PrInter.Write("status", "正在下载游戏资源");
+  // The kilobytes are rounded down, so the last one may be short of the total.
+  const bool done = now + 1 >= total;
+  PrInter.Write("status", done ? "游戏资源下载完成" : "正在下载游戏资源");
   Draw(static_cast<float>(now) / static_cast<float>(total), fmt::format("{}KB / {}KB", now, total));
-  if (now + 1 >= total) HideSoon();
+  if (done) HideSoon();
 }
 
 void ProgressFun::Progress0(SceneId scene) {

@@ -31,7 +31,7 @@ PropId ReadId(FieldReader& parts, PropClass expected) {
 std::optional<Equipment> Equipment::Parse(std::string_view text) {
   FieldReader parts(text, "*");
   const EquipmentId id = ReadId(parts, PropClass::Equipment).AsEquipment();
-  if (parts.Skip("0")) return parts.Finish(Equipment{.id = id});
+  if (parts.Skip("0")) return parts.Finish(Equipment{.id = id, .fresh = true});
 
   FieldReader levels(parts.Text(), "_");
   Equipment piece = parts.Need(levels.Finish(Equipment{.id = id,
@@ -44,7 +44,7 @@ std::optional<Equipment> Equipment::Parse(std::string_view text) {
 }
 
 std::string Equipment::ToString() const {
-  if (*this == Equipment{.id = id}) return AsProp().ToString() + "*0";
+  if (*this == Equipment{.id = id, .fresh = true}) return AsProp().ToString() + "*0";
   return fmt::format("{}*{}_{}_{}_{:d}*{}", AsProp().ToString(), star, strengthen, refine, locked,
                      WearerText(wearer));
 }

@@ -29,6 +29,9 @@ struct Equipment {
   int refine = 0;
   bool locked = false;
   std::optional<Wearer> wearer{};
+  /// Untouched since it came into the store. Whatever changes a piece clears it, and the piece keeps the
+  /// whole form from then on, even when taking it off or resetting it brings every number back to 0.
+  bool fresh = false;
 
   static std::optional<Equipment> Parse(std::string_view text);
   std::string ToString() const;

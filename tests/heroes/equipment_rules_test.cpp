@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "heroes/equipment/forge_rules.h"
 #include "heroes/equipment/outfit.h"
 #include "heroes/equipment/tick_list.h"
 #include "platform/base/text.h"
+#include "record/save/record_string.h"
 #include "support/test_player.h"
 
 namespace veyloran::heroes {
@@ -144,6 +147,27 @@ TEST(EquipmentRules, TheLockStopsTheBagsResetButNotTheHeros) {
   ReceiveEQLock(player, spare);
   EXPECT_EQ(ReceiveEQReset(player, {spare})->ToString(), "2_5_2*165");
   EXPECT_EQ(player.data.Count(props::StarStone(4)), 165);
+  EXPECT_TRUE(player.IsSaved());
+}
+
+TEST(EquipmentRules, APieceOnceChangedKeepsItsWholeFormWhenItsNumbersAreBackToNothing) {
+  Smith player(50, "", {"6_1_3_2*0", Piece("1_3_2", "0_3_2_0"), "6_2_0_0*0", "6_2_0_0*0"}, 1);
+  ASSERT_TRUE(EQOneKeyTakeOffSend(player, kHero));
+  ASSERT_TRUE(ReceiveEQReset(player, {{0, 1}}));
+  ReceiveEQLock(player, {0, 2});
+  ReceiveEQLock(player, {0, 2});
+  player.Give("6_3_0_0*1");
+
+  const Texts whole{"6_1_3_2*0_0_0_0*-1_-1_-1", "6_1_3_2*0_0_0_0*-1_-1_-1", "6_2_0_0*0_0_0_0*-1_-1_-1",
+                    "6_2_0_0*0", "6_3_0_0*0"};
+  const auto texts = [](const EquipmentStore& store) {
+    Texts found;
+    for (const Equipment& piece : store.pages[0]) found.push_back(piece.ToString());
+    return found;
+  };
+  EXPECT_EQ(texts(player.store), whole);
+  EXPECT_EQ(texts(player.Reloaded().EquipmentTypeNum), whole);
+  EXPECT_THAT(RecordSections(player.data)[9], testing::StartsWith(Join(whole, ",") + "$"));
   EXPECT_TRUE(player.IsSaved());
 }
 

@@ -1,3 +1,4 @@
+#include "heroes/runes/rune_rules.h"
 #include "hub/general_class.h"
 #include "support/test_game.h"
 
@@ -95,6 +96,20 @@ TEST(HeroWindows, StoresFilledPastTheirLimitsAreListedAndWorkedOn) {
       click 合成
       expect-text /held "356 / 300"
       expect-saved)"));
+}
+
+TEST(HeroWindows, EveryLineOfARuneEndsWithItsBreak) {
+  TestGame game;
+  ASSERT_TRUE(game.Play("enter"));
+  const StorePosition at = *game.data().AllRune.Add(
+      {.grade = 1, .attributes = {{Attribute::Attack, 1500}, {Attribute::SpeedPercent, 3}}});
+  ASSERT_TRUE(SendRuneEQ(game.hub(), {0, 0}, at));
+  ASSERT_TRUE(game.Play("click 人物\n click 冒险者\n click 符文"));
+  const auto texts = game.Texts();
+  const auto shown = std::ranges::find_if(
+      texts, [](const drive::Driver::Line& line) { return line.path.ends_with("/slots/0/lines"); });
+  ASSERT_NE(shown, texts.end());
+  EXPECT_EQ(shown->text, "攻击力 +1500\n速度加成 +3%\n");
 }
 
 }  // namespace

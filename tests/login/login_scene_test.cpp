@@ -56,6 +56,22 @@ TEST(LoginScene, ChangesThePasswordWithTheOutboxCodeAndLogsNoSecret) {
   }
 }
 
+TEST(LoginScene, TheDownloadBarSaysSoWhenItIsFull) {
+  // 44 packages of 100 bytes after the version and size files, which count too: 4 KB, and a kilobyte short of
+  // the total is as good as all of it.
+  constexpr int kPackages = 44;
+  for (const auto& [total, shown, status] :
+       {std::tuple{"10", "4KB / 10KB", "正在下载游戏资源"}, {"5", "4KB / 5KB", "游戏资源下载完成"}}) {
+    const TemporaryFolder data;
+    ScriptedServer server;
+    server.QueueBody("1.7");
+    server.QueueBody(total);
+    for (int package = 0; package < kPackages; ++package) server.QueueBody(std::string(100, 'x'));
+    EXPECT_TRUE(TestGame({data.path(), server.settings()})
+                    .Play(fmt::format("wait-for \"{}\"\n expect-text /PrInter/status {}", shown, status)));
+  }
+}
+
 TEST(LoginScene, AFailedDownloadKeepsThePlayerOutUntilTheNextStart) {
   const TemporaryFolder data;
   ScriptedServer broken;

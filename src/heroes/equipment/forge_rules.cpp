@@ -59,6 +59,7 @@ class Forging {
   Equipment& Touch(StorePosition at) {
     if (std::ranges::count(touched_, at) == 0) touched_.push_back(at);
     Equipment& piece = player_.data.EquipmentTypeNum[at];
+    piece.fresh = false;
     if (piece.wearer) wearer_ = piece.wearer->hero;
     return piece;
   }
@@ -141,6 +142,7 @@ Outcome<> EnhancePiece(Player& player, StorePosition at, Enhancement way, int st
 void ReceiveEQLock(Player& player, StorePosition at) {
   Equipment& piece = player.data.EquipmentTypeNum[at];
   piece.locked = !piece.locked;
+  piece.fresh = false;
   player.XMLFun.ReadOther1_0(std::array{at});
 }
 

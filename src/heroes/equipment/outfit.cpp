@@ -66,6 +66,7 @@ void ReceiveDetermineEQ(Player& player, HeroId hero, const Outfit& outfit) {
     if (!outfit.slots[slot]) continue;
     const StorePosition at = *outfit.slots[slot];
     store[at].wearer = Wearer{slot, hero};
+    store[at].fresh = false;
     record.RoleEquipment[slot] = at.page;
     if (old.Holds(at)) continue;
     AppendBonuses(change, Contribution(store[at]));

@@ -22,7 +22,7 @@ void RunePage::Show() {
     worn.at(data.AllRune[at].wearer->slot) = &data.AllRune[at];
 
   const auto line = [](const AttributeAmount& entry) {
-    return fmt::format("{} {}", LocalData::AllAttri[entry.type], GearBonusValue(entry));
+    return fmt::format("{} {}\n", LocalData::AllAttri[entry.type], GearBonusValue(entry));
   };
   for (int index = 0; index < kGearSlotCount; ++index) {
     const Node& slot = slots_.Child(index);
@@ -30,7 +30,7 @@ void RunePage::Show() {
     auto& icon = slot.Get<PropIcon>("rune");
     icon.SetActive(rune != nullptr);
     if (rune != nullptr) icon.Show(rune->AsProp());
-    slot.Write("lines", rune != nullptr ? Join(rune->attributes, "\n", line) : " ");
+    slot.Write("lines", rune != nullptr ? Join(rune->attributes, "", line) : " ");
     slot.Get("vacant").SetActive(rune == nullptr);
     ShowDot(slot.Get("socket"), rune == nullptr);
   }

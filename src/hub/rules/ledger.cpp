@@ -107,7 +107,8 @@ void ApplyEntry(Player& player, const Prop& prop, std::span<const AttributeList>
     case PropClass::Skin:
       return HaveSkin(player, id.AsSkin(), count);
     case PropClass::Equipment:
-      return StoreCopies(player.data.EquipmentTypeNum, Equipment{.id = id.AsEquipment()}, count);
+      return StoreCopies(player.data.EquipmentTypeNum, Equipment{.id = id.AsEquipment(), .fresh = true},
+                         count);
     case PropClass::Rune:
       return GrantRunes(player.data, id, count, runeAttributes);
     default:
