@@ -25,9 +25,9 @@ void SetFirstDates(MainDataSave& record, DateTime now) {
   const auto in = [&](int days) { return today + Days(days); };
 
   record.ResetTime = record.ResetTime2 = in(1);
-  record.LastTimeL = now;
+  record.LastTimeL = now.WholeSecond();
   // A full idle window is waiting to be claimed.
-  record.HangUpStart = now - Days(1);
+  record.HangUpStart = now.WholeSecond() - Days(1);
   record.HangUpEnd = record.HangUpStart + Hours(6);
 
   const DateTime monday = CreateWeek(1, now);

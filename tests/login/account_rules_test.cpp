@@ -56,6 +56,25 @@ TEST(AccountForm, AllowsOneSmsCodeAMinute) {
   EXPECT_TRUE(RequestSmsCode("13", start + Seconds(60), next));
 }
 
+TEST(AccountForm, TheSmsWaitCountsTheWholeSecondsLeft) {
+  const DateTime second(2027, 6, 9, 14, 31, 2);
+  const struct {
+    Milliseconds sentIn, pressedIn;  // where in their seconds the two presses fall
+    std::string_view tip;
+  } cases[] = {
+      {Milliseconds(0), Milliseconds(500), "短信需要间隔: 12秒"},
+      {Milliseconds(900), Milliseconds(500), "短信需要间隔: 13秒"},
+      {Milliseconds(100), Milliseconds(100), "短信需要间隔: 13秒"},
+      {Milliseconds(100), Milliseconds(101), "短信需要间隔: 12秒"},
+  };
+  for (const auto& [sentIn, pressedIn, tip] : cases) {
+    DateTime next;
+    ASSERT_TRUE(RequestSmsCode("13", DateTime(2027, 6, 9, 14, 30, 15) + sentIn, next));
+    EXPECT_EQ(RequestSmsCode("13", second + pressedIn, next).refusal(), tip)
+        << sentIn.count() << " " << pressedIn.count();
+  }
+}
+
 TEST(AccountReplies, ALoginCountsOnlyWhenAllOfItIsSound) {
   const auto login = ParseLoginReply(ReplyFields("0#id#-1#-1#4#3,0,2"));
   ASSERT_TRUE(login);

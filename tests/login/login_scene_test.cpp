@@ -96,6 +96,27 @@ TEST(LoginScene, AFailedDownloadKeepsThePlayerOutUntilTheNextStart) {
       expect-not 进入游戏)"));
 }
 
+TEST(LoginScene, AFailedLoginKeepsTheWaitPanelUntilTenSecondsAfterTheSend) {
+  const TemporaryFolder data;
+  ASSERT_TRUE(TestGame({data.path()}).Play("login"));
+  ScriptedServer backend;
+  Settings settings;
+  settings.Set("backend.url", backend.url());
+  TestGame game({data.path(), settings});
+  backend.QueueBytes("hung up");
+  // The login leaves late in its second, so that a clock of whole seconds would hide the panel 9.1 s on.
+  EXPECT_TRUE(game.Play(R"(wait 4
+      click 账号
+      clock "2027/06/09 14:30:15"
+      wait 0.9
+      click /submit
+      wait 9.5
+      expect-shown /WaitInfor
+      wait 0.6
+      expect-hidden /WaitInfor)"));
+  EXPECT_EQ(backend.commands().size(), 1);
+}
+
 TEST(LoginScene, AnotherEditionBlocksEverything) {
   Settings older;
   older.Set("login.game_edition", 0);

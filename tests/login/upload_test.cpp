@@ -5,6 +5,8 @@
 #include "record/new_player.h"
 #include "record/save/record_string.h"
 #include "support/running_stand_in.h"
+#include "support/scripted_server.h"
+#include "support/test_game.h"
 
 namespace veyloran::login {
 namespace {
@@ -46,6 +48,22 @@ TEST(RecordUpload, ResumesAtAFailedPartAndIgnoresOvertakenReplies) {
   EXPECT_EQ(answer("1"), Complete);
   EXPECT_EQ(upload.Receive(sentTwice, ReplyFields("1"), record), Overtaken);
   EXPECT_EQ(upload.Next(record).refusal(), "今日上传次数已用完");
+}
+
+TEST(RecordUpload, ABusyBackendKeepsTheWaitPanelUntilFiveSecondsAfterItsReply) {
+  ScriptedServer backend;
+  TestGame game({.settings = backend.settings(), .skipLogin = true});
+  ASSERT_TRUE(game.Play("enter\n set MainCont0/MainIn/UpLoadN 1\n click 上传"));
+  backend.QueueReply("-520");
+  // The reply comes late in its second, so that a clock of whole seconds would hide the panel 4.1 s on.
+  EXPECT_TRUE(game.Play(R"(clock "2027/06/09 14:30:15"
+      wait 0.9
+      click 确定
+      wait 4.5
+      expect-shown /WaitInfor
+      wait 0.6
+      expect-hidden /WaitInfor)"));
+  EXPECT_EQ(backend.commands().size(), 1);
 }
 
 }  // namespace

@@ -54,9 +54,28 @@ TEST(DateTime, ReadsEveryStoredFormAndNoImpossibleDate) {
   EXPECT_EQ(CalendarDays({2027, 6, 30, 23, 59}, {2027, 7, 1}), 1);
 }
 
-TEST(Clock, SixtyFramesMakeASecond) {
-  Clock clock(DateTime(2027, 6, 9, 23, 59, 59));
-  for (int frame = 0; frame < 60; ++frame) clock.Advance(std::chrono::duration<double>(1.0 / 60));
+TEST(DateTime, SpansAreExactButTimesAreWrittenToTheSecond) {
+  const DateTime sent(2027, 6, 9, 14, 30, 15);
+  const DateTime pressed = DateTime(2027, 6, 9, 14, 31, 2) + Milliseconds(500);
+  EXPECT_EQ(pressed - sent, Milliseconds(47'500));
+  EXPECT_EQ(WholeSeconds(sent + Minutes(1) - pressed), Seconds(12));
+  EXPECT_EQ(WholeSeconds(sent - pressed), Seconds(-48));
+  EXPECT_EQ(WholeMinutes(pressed - sent), 0);
+  EXPECT_EQ(pressed.ToString(), "2027/06/09 14:31:02");
+  EXPECT_EQ(pressed.second(), 2);
+  EXPECT_EQ(pressed.TimeOfDay(), Hours(14) + Minutes(31) + Seconds(2));
+  EXPECT_EQ(pressed.WholeSecond(), DateTime(2027, 6, 9, 14, 31, 2));
+  EXPECT_EQ(DateTime::Parse(pressed.ToString()), pressed.WholeSecond());
+  EXPECT_EQ((DateTime(2027, 6, 9, 23, 59, 59) + Milliseconds(999)).Date(), DateTime(2027, 6, 9));
+}
+
+TEST(Clock, SixtyFramesMakeASecondAndEachFrameCounts) {
+  const DateTime start(2027, 6, 9, 23, 59, 59);
+  Clock clock(start);
+  for (int frame = 0; frame < 30; ++frame) clock.Advance(std::chrono::duration<double>(1.0 / 60));
+  EXPECT_EQ(clock.Now() - start, Milliseconds(500));
+  EXPECT_EQ(clock.Now().ToString(), "2027/06/09 23:59:59");
+  for (int frame = 0; frame < 30; ++frame) clock.Advance(std::chrono::duration<double>(1.0 / 60));
   EXPECT_EQ(clock.Now(), DateTime(2027, 6, 10));
 }
 

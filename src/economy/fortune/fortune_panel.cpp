@@ -116,9 +116,9 @@ void WelfareFunction::ImplementState(const Node& row, int task) const {
 }
 
 void WelfareFunction::TaskTime() {
-  const DateTime now = GenClass.clock.Now();
-  if (now == OldTime) return;
-  OldTime = now;
+  const DateTime second = GenClass.clock.Now().WholeSecond();  // the timers change once a second
+  if (second == OldTime) return;
+  OldTime = second;
   if (!order_.empty()) rows_.Redraw();
 }
 

@@ -147,7 +147,7 @@ Outcome<> StartFortuneTask(Player& player, int task, std::optional<HeroId> hero)
   FortuneTask& started = player.data.WelfareContent[task];
   if (auto met = MeetsFortuneCondition(started, player.AllCT(*hero)); !met) return met;
   started.state = FortuneTask::State::Running;
-  started.end = player.clock.Now() + FortuneDuration(started);
+  started.end = player.clock.Now().WholeSecond() + FortuneDuration(started);
   started.hero = hero;
   XmlUpdate0(player);
   return {};
@@ -159,7 +159,7 @@ Outcome<> SpeedUpFortuneTask(Player& player, int task) {
   player.Spend({kFortuneSpeedUpPrice});
   FortuneTask& running = player.data.WelfareContent[task];
   running.state = FortuneTask::State::SpedUp;
-  running.end = player.clock.Now();
+  running.end = player.clock.Now().WholeSecond();
   XmlUpdate0(player);
   return {};
 }

@@ -17,7 +17,7 @@ std::string DaysAndClock(TimeParts left, std::string_view afterDays) {
 }  // namespace
 
 TimeParts TimeFn(DateTime start, DateTime end) {
-  const Seconds span = end - start;
+  const Milliseconds span = end - start;
   return {.days = static_cast<int>(span / Days(1)),
           .hours = static_cast<int>(span % Days(1) / Hours(1)),
           .minutes = static_cast<int>(span % Hours(1) / Minutes(1)),

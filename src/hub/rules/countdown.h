@@ -19,8 +19,8 @@ struct TimeParts {
 /// The parts of `end` - `start`.
 TimeParts TimeFn(DateTime start, DateTime end);
 
-// The time left until `end`, without leading zeros. Once it has passed, none is left. The clock counts whole
-// seconds, so a label that asks every frame changes once a second.
+// The time left until `end` in its completed parts, without leading zeros. Once it has passed, none is left.
+// A label that asks every frame changes once a second.
 
 /// An event's countdown: "2天3:5:9", and "3:5:9" on the last day.
 std::string ActivityTime(DateTime now, DateTime end);

@@ -71,9 +71,10 @@ Outcome<std::string> AccountContent(AccountCommand mode, const AccountInputs& in
 Outcome<> RequestSmsCode(std::string_view phone, DateTime now, DateTime& MessageTime) {
   if (!IsNull(phone)) return Refusal{"手机号不得为空"};
   if (MessageTime > now) {
-    // The clock has whole seconds, so a full minute may still be left; it reads as its last second.
-    return Refusal{
-        fmt::format("短信需要间隔: {}秒", std::min(MessageTime - now, kSmsInterval - Seconds(1)).count())};
+    // The whole seconds left: 12.5 s reads as 12. A full minute, left only to a press in the same
+    // millisecond, reads as its last second.
+    const Seconds left = std::min(WholeSeconds(MessageTime - now), kSmsInterval - Seconds(1));
+    return Refusal{fmt::format("短信需要间隔: {}秒", left.count())};
   }
   MessageTime = now + kSmsInterval;
   return {};

@@ -8,11 +8,16 @@ using std::chrono::microseconds;
 
 DateTime Clock::Now() const {
   const std::int64_t set = microseconds_;
-  if (set != kMachineTime) return DateTime() + std::chrono::floor<Seconds>(microseconds(set));
-  const std::time_t now = std::time(nullptr);
+  if (set != kMachineTime) return DateTime() + std::chrono::floor<Milliseconds>(microseconds(set));
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  localtime_r(&seconds, &local);
+  const auto fraction =
+      std::chrono::floor<Milliseconds>(now - std::chrono::system_clock::from_time_t(seconds));
+  return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                  local.tm_sec) +
+         fraction;
 }
 
 void Clock::Set(DateTime now) { microseconds_ = microseconds(now - DateTime()).count(); }

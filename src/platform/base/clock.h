@@ -7,8 +7,8 @@
 
 namespace veyloran {
 
-/// The local wall clock. It follows the machine until it is set; from then on only `Advance` moves it.
-/// Any thread may read it.
+/// The local wall clock, to the millisecond. It follows the machine until it is set; from then on only
+/// `Advance` moves it. Any thread may read it.
 class Clock {
  public:
   Clock() = default;

@@ -55,6 +55,8 @@ Weekday DateTime::weekday() const {
   return static_cast<Weekday>(std::chrono::weekday(std::chrono::floor<Days>(time_)).c_encoding());
 }
 
+DateTime DateTime::WholeSecond() const { return *this - (time_ - std::chrono::floor<Seconds>(time_)); }
+
 DateTime DateTime::Date() const { return *this - (time_ - std::chrono::floor<Days>(time_)); }
 
 int CalendarDays(DateTime from, DateTime to) { return static_cast<int>((to.Date() - from.Date()) / Days(1)); }

@@ -12,15 +12,20 @@ using Days = std::chrono::days;
 using Hours = std::chrono::hours;
 using Minutes = std::chrono::minutes;
 using Seconds = std::chrono::seconds;
+using Milliseconds = std::chrono::milliseconds;
 
 /// The minutes that a span has completed; none for a negative one.
-constexpr int WholeMinutes(Seconds span) {
-  return span > Seconds(0) ? static_cast<int>(span / Minutes(1)) : 0;
+constexpr int WholeMinutes(Milliseconds span) {
+  return span > Milliseconds(0) ? static_cast<int>(span / Minutes(1)) : 0;
 }
+
+/// The seconds that a span has completed: 12.5 s gives 12, and -0.5 s gives -1.
+constexpr Seconds WholeSeconds(Milliseconds span) { return std::chrono::floor<Seconds>(span); }
 
 enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
-/// A reading of the local wall clock, to the second. It knows no time zone: every day has 24 hours.
+/// A reading of the local wall clock, to the millisecond, so that spans and deadlines come out exact. It is
+/// written, read and shown to the second. It knows no time zone: every day has 24 hours.
 class DateTime {
  public:
   /// The earliest date-time, 0001/01/01 00:00:00.
@@ -33,7 +38,7 @@ class DateTime {
 
   /// Reads year, month and day joined by "/" or "-", with or without leading zeros, and an optional time.
   static std::optional<DateTime> Parse(std::string_view text);
-  /// "2027/06/09 10:00:00".
+  /// "2027/06/09 10:00:00": the fraction of the second is dropped.
   std::string ToString() const;
 
   int year() const;
@@ -45,21 +50,27 @@ class DateTime {
   Weekday weekday() const;
   /// The start of this day.
   DateTime Date() const;
-  Seconds TimeOfDay() const { return *this - Date(); }
+  /// The whole seconds since the start of this day.
+  Seconds TimeOfDay() const { return WholeSeconds(*this - Date()); }
+  /// The same moment without the fraction of its second, as it is written.
+  DateTime WholeSecond() const;
 
-  constexpr DateTime& operator+=(Seconds span) {
+  constexpr DateTime& operator+=(Milliseconds span) {
     time_ += span;
     return *this;
   }
-  friend constexpr DateTime operator+(DateTime time, Seconds span) { return time += span; }
-  friend constexpr DateTime operator-(DateTime time, Seconds span) { return time += -span; }
-  friend constexpr Seconds operator-(DateTime later, DateTime earlier) { return later.time_ - earlier.time_; }
+  friend constexpr DateTime operator+(DateTime time, Milliseconds span) { return time += span; }
+  friend constexpr DateTime operator-(DateTime time, Milliseconds span) { return time += -span; }
+  /// Exact to the millisecond; `WholeSeconds` gives the seconds it has completed.
+  friend constexpr Milliseconds operator-(DateTime later, DateTime earlier) {
+    return later.time_ - earlier.time_;
+  }
   constexpr auto operator<=>(const DateTime&) const = default;
 
  private:
   std::chrono::year_month_day Calendar() const;
 
-  std::chrono::local_seconds time_;
+  std::chrono::local_time<Milliseconds> time_;
 };
 
 /// How many midnights lie between the two; negative when `to` is on an earlier day.

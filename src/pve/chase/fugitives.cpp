@@ -40,7 +40,8 @@ int FindFugitives(Player& player, int count) {
   for (; found < count && std::ssize(wanted) < kMostFugitives; ++found) {
     const int grade = DrawGrade(player, 0);
     const int quality = player.RandN.Weighted(kFoundOdds);
-    wanted.push_back(DrawFugitive(player.RandN, grade, quality, player.clock.Now() + kTimeAtLarge));
+    wanted.push_back(
+        DrawFugitive(player.RandN, grade, quality, player.clock.Now().WholeSecond() + kTimeAtLarge));
   }
   return found;
 }

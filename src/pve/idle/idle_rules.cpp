@@ -86,8 +86,8 @@ Outcome<IdleHaul> ClaimIdleRewards(Player& player) {
   if (now < data.HangUpStart + kShortestClaim) return Refusal{"进度小于5分钟, 无法领取"};
   if (data.EquipmentNum() >= MainDataSave::MaxEQ) return Refusal{"装备背包已满,请先熔炼多余装备"};
   const int minutes = MinutesAccrued(player);
-  data.HangUpStart = now;
-  data.HangUpEnd = now + Hours(data.HangUpOther[kWindowHours]);
+  data.HangUpStart = now.WholeSecond();
+  data.HangUpEnd = data.HangUpStart + Hours(data.HangUpOther[kWindowHours]);
   IdleHaul haul = Pay(player, minutes, kClaimBonus);
   player.DailyTaskS(DailyTask::ClaimIdleReward);
   return haul;

@@ -23,7 +23,7 @@ Result<> StartJoin1_0(const SlotFolder& slot, std::string_view recordString, Dat
                       MainDataSave& record) {
   auto parsed = ParseRecordString(recordString, random);
   if (!parsed) return parsed.failure();
-  parsed->LastTimeL = now;
+  parsed->LastTimeL = now.WholeSecond();
   if (auto built = BuildSlot(slot, *parsed); !built) return built;
   return ReadAllDate(slot, now, record);
 }

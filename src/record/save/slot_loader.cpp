@@ -64,7 +64,7 @@ Result<> EnterSlot(const SlotFolder& slot, DateTime now, Random& random, MainDat
 
   auto loaded = Load(slot, now);
   if (!loaded) return loaded.failure();
-  loaded->record.LastTimeL = now;
+  loaded->record.LastTimeL = now.WholeSecond();
   if (auto stamped = Stamp(slot, *loaded); !stamped) return stamped;
   record.Saved() = std::move(loaded->record.Saved());
   return {};

@@ -28,7 +28,8 @@ int StrengthHandle(const MainDataSave& data, DateTime now) {
   if (state == MineState::Vacant) return BegunMinutes(data.MineralTime);
   if (state == MineState::Ended) return 0;
   const bool oddSeconds = data.MineralTime % Minutes(1) > Seconds(0);
-  return std::min(BegunMinutes(*data.MineralOwnTime - now) + (oddSeconds ? 1 : 0), kMineDailyStrength);
+  return std::min(BegunMinutes(WholeSeconds(*data.MineralOwnTime - now)) + (oddSeconds ? 1 : 0),
+                  kMineDailyStrength);
 }
 
 PropList MineYield(int minutes) {
@@ -37,7 +38,7 @@ PropList MineYield(int minutes) {
 
 Outcome<> SendMineralOccu(Player& player) {
   MainDataSave& data = player.data;
-  const DateTime now = player.clock.Now();
+  const DateTime now = player.clock.Now().WholeSecond();  // the occupation is stored to the second
   if (data.MineralOwnTime) return Refusal{};
   if (data.MineralChall <= 0) return Refusal{"挑战次数不足"};
   if (data.MineralTime <= Seconds(0)) return Refusal{"今日体力已达到上限"};
@@ -55,11 +56,13 @@ Outcome<PropList> ReceiveMineralWith(Player& player) {
   if (!data.MineralOwnTime) return Refusal{};
   const DateTime end = *data.MineralOwnTime;
   const DateTime left = std::min(player.clock.Now(), end);
-  const Seconds spent = std::max(left - data.MineralSTime.value_or(end - data.MineralTime), Seconds(0));
-  data.MineralTime = std::max(data.MineralTime - spent, Seconds(0));
+  const Milliseconds spent =
+      std::max(left - data.MineralSTime.value_or(end - data.MineralTime), Milliseconds(0));
+  data.MineralTime = std::max(WholeSeconds(data.MineralTime - spent), Seconds(0));  // the whole seconds left
   data.MineralSTime.reset();
   data.MineralOwnTime.reset();
-  PropList granted = player.SaveAllXmlG(MineYield(left == end ? BegunMinutes(spent) : WholeMinutes(spent)));
+  PropList granted =
+      player.SaveAllXmlG(MineYield(left == end ? BegunMinutes(WholeSeconds(spent)) : WholeMinutes(spent)));
   player.XMLFun.UpateM3({Main3::Mineral});
   return granted;
 }

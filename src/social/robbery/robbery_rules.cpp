@@ -33,7 +33,7 @@ Outcome<> ReceiveRobberyStart(Player& player, int pass, int option, std::optiona
   if (PassStateAt(data, pass, now) != PassState::Idle) return Refusal{};
   if (!guard) return Refusal{"请选择人物"};
   if (!player.Has(RobberyPrice(option))) return Refusal{"馒头不足"};
-  data.RobberyNowTime[pass] = now;
+  data.RobberyNowTime[pass] = now.WholeSecond();
   data.RobberySwitchT[pass] = option;
   data.RobberyRole[pass] = guard;
   player.Spend({RobberyPrice(option)});
