@@ -119,6 +119,41 @@ TEST_F(PlaybackField, AWalkerFadesABystanderInItsWayButStopsBeforeATarget) {
   EXPECT_EQ(actor.position(), other.position() - Vec2(160, 0));
 }
 
+/// The box of a figure's 400 × 400 canvas on the screen, carried by its root; the drawing stays inside it.
+Rect CanvasOnScreen(const Figure& figure) {
+  constexpr Rect kCanvas{{-200, -20}, {200, 380}};  // about the feet
+  const Pose& root = figure.Get("root").pose;
+  const Transform posed = figure.ToScreen() * Transform::Of({}, 0, Vec2{figure.bulk()}) *
+                          Transform::Of(root.move, -root.turn, root.scale);
+  return posed(kCanvas);
+}
+
+TEST_F(PlaybackField, EveryBossStaysInsideTheScreenWhileItFightsAndIsHit) {
+  constexpr double kLook = 0.05, kRecoil = 1;
+  const Seat own{Side::Own, 2}, enemy{Side::Enemy, 2};
+  const Rect screen = Rect::Around({}, kScreenSize);  // a leap may take a head above it for a moment
+  for (int boss = 0; boss < kBossCount; ++boss) {
+    preview->RoleShow({kBossGroup, boss});
+    for (const auto& [actor, target] : {std::pair{own, enemy}, {enemy, own}}) {
+      for (const Kind action : {Kind::Normal, Kind::Ultimate}) {
+        SCOPED_TRACE(fmt::format("boss {} side {} action {}", boss, static_cast<int>(actor.side),
+                                 static_cast<int>(action)));
+        preview->SkillShow(actor, action, {target});
+        Rect reach = CanvasOnScreen(field->SaveBM(own)->figure());
+        for (double waited = 0; preview->playing() || waited < kRecoil; waited += kLook) {
+          for (const Seat seat : {own, enemy}) {
+            const Rect box = CanvasOnScreen(field->SaveBM(seat)->figure());
+            reach = reach.Including(box.min).Including(box.max);
+          }
+          game.Wait(kLook);
+        }
+        EXPECT_GE(reach.min.x, screen.min.x);
+        EXPECT_LE(reach.max.x, screen.max.x);
+      }
+    }
+  }
+}
+
 TEST_F(PlaybackField, AModelOnDisplayPlaysItsUltimateWithoutEffectsAndIdlesAgain) {
   auto& figure = preview->Add<Figure>();
   figure.Load("0_7");
