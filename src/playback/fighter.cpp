@@ -121,7 +121,7 @@ void BattleM::Follow(float seconds) {
 }
 
 Vec2 BattleM::OverThePlate() const {
-  constexpr float kHalfName = 10;
+  constexpr float kHalfName = 14;  // with its stroke
   const Node& bars = plate_.Get("bars");
   return bars.position() + (plate_.Get("name").position() + Vec2{0, kHalfName}) * bars.scale();
 }

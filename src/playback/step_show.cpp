@@ -31,7 +31,7 @@ constexpr size_t kMarkRows = 2;
 constexpr Vec2 kMarkRise{0, 12}, kMarkRow{0, 21};
 constexpr float kMarkBand = 46;
 /// Where a hero's name ends, for a fighter who has already left.
-constexpr Vec2 kHeroOverThePlate{0, 137};
+constexpr Vec2 kHeroOverThePlate{0, 141};
 /// The highest that a number starts, under the players' names; it still floats up as it fades.
 constexpr float kCeiling = kScreenSize.y / 2 - 86;
 

@@ -276,7 +276,7 @@ TEST_F(PlaybackField, ManyMarksOnOneFighterTakeTurnsAndNoneIsLost) {
   next.after[kLeft].hp = 1;
   next.cues.push_back(battle::AttributeMark{kLeft, battle::Stat(kStats), false});
   show.Show(next);
-  const float overTheName = field->PVector(kLeft).y + 137;
+  const float overTheName = field->PVector(kLeft).y + 141;
   std::map<std::string, int> sightings;
   for (int look = 0; look < 60; ++look) {
     game.Wait(0.1);
