@@ -149,7 +149,7 @@ bool StepShow::MarksShowing(Seat seat) const {
 }
 
 void StepShow::ShowNumber(Seat on, NumberType type, double value) {
-  constexpr Vec2 kFirst{0, 18}, kStep{-10, 30};
+  constexpr Vec2 kFirst{0, 18}, kStep{-10, 32};
   constexpr int kFewestRows = 3, kMostRows = 5;
   constexpr float kEdge = kScreenSize.x / 2 - 8;
   Node& number = field_.readouts().AddItem(fmt::format("number-{}", static_cast<int>(type)));
