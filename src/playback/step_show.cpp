@@ -27,12 +27,12 @@ constexpr double kStaggerGap = 0.1;
 /// As long as the templates of playback/field make a mark last.
 constexpr double kMarkLasts = 1.4;
 constexpr size_t kMarkRows = 2;
-/// Marks and numbers start above a name.
+/// Marks stand in two rows over a name; while they show, numbers start above them.
 constexpr Vec2 kMarkRise{0, 12}, kMarkRow{0, 21};
 constexpr float kMarkBand = 46;
 /// Where a hero's name ends, for a fighter who has already left.
 constexpr Vec2 kHeroOverThePlate{0, 141};
-/// The highest that a number starts, under the players' names; it still floats up as it fades.
+/// The highest that a number stands, clear of the players' names at the top of the screen.
 constexpr float kCeiling = kScreenSize.y / 2 - 86;
 
 std::string NumberText(NumberType type, double value) {
