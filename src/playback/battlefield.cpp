@@ -37,7 +37,9 @@ BattleM* Battlefield::SaveBM(Seat seat) const { return fighters_[seat].get(); }
 Vec2 Battlefield::PVector(Seat seat) const {
   constexpr std::array<Vec2, battle::AllOELNum> kOwnSlots{
       {{-225, 10}, {-228, -212}, {-540, -68}, {-395, 62}, {-410, -228}}};
-  constexpr Vec2 kBossPlace{-400, -90};  // a boss needs the room of a whole side
+  // A boss needs the room of a whole side, and as much again for a blow to throw it back without leaving the
+  // screen.
+  constexpr Vec2 kBossPlace{-280, -90};
   const bool boss = Bulk(seat) > 1 && seat.slot == battle::AllOELNum / 2;
   return (boss ? kBossPlace : kOwnSlots[seat.slot]) * Vec2{Facing(seat.side), 1};
 }

@@ -21,9 +21,6 @@ constexpr double TimeDis = 0.2;  ///< Seconds of a walk, whatever its length.
 constexpr float kBossPlateLift = 90, kBossPlateScale = 1.35F;
 constexpr int kAuraAwakening = 4;
 constexpr float kFullTurn = 360;
-/// These two are too dark to read inside a dark outline.
-constexpr int kPurpleQuality = 2, kRedQuality = 4;
-constexpr Color kPaleRim = Color::Rgb(0xfff6e8);
 
 std::string AttackClip(const Figure& figure, battle::Action action) {
   return fmt::format("{}.Battle{}", figure.style(), static_cast<int>(action));
@@ -79,9 +76,7 @@ BattleM::BattleM(Battlefield& field, battle::Seat seat, const battle::FighterSet
   if (seat.side == battle::Side::Enemy) blood_.SetPicture("ui/bar-enemy");
   auto& name =
       plate_.Get<Label>("name").SetText(fmt::format("{} Lv{}", LocalData::HeroName(hero), setup.level));
-  const int quality = hero.IsBoss() ? LocalData::BossTGrade.at(hero.index) : TanlentCH(setup.talent);
-  ColorChange2(name, quality);
-  if (quality == kPurpleQuality || quality == kRedQuality) name.SetOutlineColor(kPaleRim);
+  ColorChange2(name, hero.IsBoss() ? LocalData::BossTGrade.at(hero.index) : TanlentCH(setup.talent));
   OnFrame([this](float seconds) { Follow(seconds); });
 }
 
@@ -123,6 +118,12 @@ void BattleM::Follow(float seconds) {
   SetAlpha(std::lerp(kFaintAlpha, 1.F, presence_));
   footing_.SetAlpha(presence_);
   plate_.SetAlpha(presence_);
+}
+
+Vec2 BattleM::OverThePlate() const {
+  constexpr float kHalfName = 14;  // with its stroke
+  const Node& bars = plate_.Get("bars");
+  return bars.position() + (plate_.Get("name").position() + Vec2{0, kHalfName}) * bars.scale();
 }
 
 void BattleM::BloodProgressShow(const battle::Vitals& vitals) {

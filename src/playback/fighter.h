@@ -53,6 +53,8 @@ class BattleM : public Node {
 
   /// Its name and bars.
   Node& plate() const { return plate_; }
+  /// From its position up to just above its name, where readouts start.
+  Vec2 OverThePlate() const;
   void BloodProgressShow(const battle::Vitals& vitals);
   void EnergyProgressShow(int energy);
 

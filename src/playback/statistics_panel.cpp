@@ -13,8 +13,10 @@ constexpr Color kDamageInk = Color::Rgb(0xc02430), kHealingInk = Color::Rgb(0x1c
 StatisticsPanel::StatisticsPanel(Site site) : Screen(site) {
   for (const Seat seat : battle::kSeats)
     rows_[seat] = &view.Get(fmt::format("tally-{}", static_cast<int>(seat.side))).AddItem();
-  view.Bind("damage", [this] { DataProgShow(Page::Damage); });
-  view.Bind("healing", [this] { DataProgShow(Page::Healing); });
+  // The tab of the page shown does nothing.
+  view.Get<KeyParent>("pages").OnSelect([this](int tab) {
+    if (const auto page = static_cast<Page>(tab); page != page_) DataProgShow(page);
+  });
   view.Bind("return", Hides(view));
 }
 
@@ -28,11 +30,13 @@ void StatisticsPanel::Load(const battle::BattleRecord& record) {
 }
 
 void StatisticsPanel::DataHTInShow() {
+  view.Get<KeyParent>("pages").Select(static_cast<int>(Page::Damage));
   DataProgShow(Page::Damage);
   view.SetActive(true);
 }
 
 void StatisticsPanel::DataProgShow(Page page) {
+  page_ = page;
   const bool damage = page == Page::Damage;
   const battle::PerSeat<double>& amounts = damage ? totals_.SaveAllHurt : totals_.SaveAllTrea;
   const double largest = std::ranges::max(amounts.values);

@@ -11,7 +11,7 @@ class StatisticsPanel : public Screen {
   explicit StatisticsPanel(Site site);
 
   void Load(const battle::BattleRecord& record);
-  /// Opens on the damage page.
+  /// Opens on the damage page, its tab selected.
   void DataHTInShow();
 
  private:
@@ -19,6 +19,7 @@ class StatisticsPanel : public Screen {
 
   void DataProgShow(Page page);
 
+  Page page_ = Page::Damage;
   battle::PerSeat<Node*> rows_;
   battle::BattleTotals totals_;
 };

@@ -24,6 +24,16 @@ namespace {
 
 constexpr double kSegmentGap = 0.2;
 constexpr double kStaggerGap = 0.1;
+/// As long as the templates of playback/field make a mark last.
+constexpr double kMarkLasts = 1.4;
+constexpr size_t kMarkRows = 2;
+/// Marks stand in two rows over a name; while they show, numbers start above them.
+constexpr Vec2 kMarkRise{0, 12}, kMarkRow{0, 21};
+constexpr float kMarkBand = 46;
+/// Where a hero's name ends, for a fighter who has already left.
+constexpr Vec2 kHeroOverThePlate{0, 141};
+/// The highest that a number stands, clear of the players' names at the top of the screen.
+constexpr float kCeiling = kScreenSize.y / 2 - 86;
 
 std::string NumberText(NumberType type, double value) {
   if (type == NumberType::Miss) return "";
@@ -107,35 +117,52 @@ void StepShow::Sound(std::string_view id) {
 }
 
 void StepShow::Show(const battle::HitNumber& number) {
-  static constexpr Column::Shape kUnderTheBars{{0, 48}, {-10, -25}, 6};
   const auto& source = setup_.fighters[number.source].hero;
   const int pieces = number.segments && source ? ScriptOf(*source)[*number.segments].AttackSegments : 1;
   ++pendingNumbers_[number.on];
   for (int piece = 1; piece <= pieces; ++piece) {
     After(piece * kSegmentGap, [=, this] {
-      ShowNumber(number.on, number.type, number.value / pieces, shown_.hits[number.on], kUnderTheBars);
+      ShowNumber(number.on, number.type, number.value / pieces);
       if (piece == pieces) NumberShown(number.on, number.type);
     });
   }
 }
 
 void StepShow::Show(const battle::EffectNumber& number) {
-  static constexpr Column::Shape kInFront{{96, -20}, {0, -26}, 5};
   ++pendingNumbers_[number.on];
   After(shown_.numbers.Next(number.on), [=, this] {
-    ShowNumber(number.on, number.type, number.value, shown_.others[number.on], kInFront);
+    ShowNumber(number.on, number.type, number.value);
     NumberShown(number.on, number.type);
   });
 }
 
-void StepShow::ShowNumber(Seat on, NumberType type, double value, Column& column,
-                          const Column::Shape& shape) {
+Vec2 StepShow::OverThePlate(Seat seat) const {
+  const BattleM* fighter = field_.SaveBM(seat);
+  return field_.PVector(seat) + (fighter != nullptr ? fighter->OverThePlate() : kHeroOverThePlate);
+}
+
+bool StepShow::MarksShowing(Seat seat) const {
+  constexpr double kSoon = 0.3;  // a mark that is about to come counts
+  const double now = stage().time();
+  return std::ranges::any_of(
+      markTimes_[seat], [now](double shown) { return shown <= now + kSoon && now < shown + kMarkLasts; });
+}
+
+void StepShow::ShowNumber(Seat on, NumberType type, double value) {
+  constexpr Vec2 kFirst{0, 18}, kStep{-10, 32};
+  constexpr int kFewestRows = 3, kMostRows = 5;
   constexpr float kEdge = kScreenSize.x / 2 - 8;
   Node& number = field_.readouts().AddItem(fmt::format("number-{}", static_cast<int>(type)));
   number.Write("value", NumberText(type, value));
   const Node& line = number.Get("line");
   const float room = std::max(kEdge - line.Bounds().size().x * line.scale().x / 2, 0.F);
-  const Vec2 place = field_.PVector(on) + column.Add(number, shape) * Vec2{Facing(on.side), 1};
+  // As many rows as there is sky for, and no fewer than three, even if they have to come down over the name.
+  Vec2 base = OverThePlate(on) + kFirst + Vec2{0, MarksShowing(on) ? kMarkBand : 0};
+  const int rows =
+      std::clamp(1 + static_cast<int>(std::floor((kCeiling - base.y) / kStep.y)), kFewestRows, kMostRows);
+  base.y = std::min(base.y, kCeiling - kStep.y * static_cast<float>(rows - 1));
+  const Column::Shape column{base, kStep * Vec2{Facing(on.side), 1}, static_cast<size_t>(rows)};
+  const Vec2 place = shown_.figures[on].Add(number, column);
   number.SetPosition({std::clamp(place.x, -room, room), place.y});
   if (type == NumberType::Heal || type == NumberType::CritHeal) {
     SpawnEffect(field_.SkillEffect(), "mend", {}, field_.PVector(on));
@@ -183,10 +210,11 @@ void StepShow::DeAndReShow(Seat actor, battle::TurnKind kind) {
 }
 
 void StepShow::ShowState(Seat on, const StateLook& look) {
-  constexpr Column::Shape kOnTheChest{{0, -30}, {0, -29}, 4};
+  constexpr Vec2 kChest{0, -30}, kRow{0, -29};
+  constexpr size_t kRows = 4;
   if (!look.effect.empty()) SpawnEffect(field_.SkillEffect(), look.effect, look.tincture, field_.PVector(on));
   Node& icon = field_.readouts().AddItem("icon");
-  icon.SetPosition(field_.PVector(on) + shown_.icons[on].Add(icon, kOnTheChest));
+  icon.SetPosition(shown_.icons[on].Add(icon, {field_.PVector(on) + kChest, kRow, kRows}));
   icon.Write("word", look.word);
   Dye(icon, look.tincture);
   icon.Get("motif").SetTint({});
@@ -195,26 +223,29 @@ void StepShow::ShowState(Seat on, const StateLook& look) {
 
 void StepShow::Show(battle::AttributeMark mark) {
   constexpr Tincture kRaised{0x58f040, "up"}, kLowered{0xff3838, "up"};
-  static constexpr Column::Shape kFromTheFeet{{-6, -76}, {0, 21}, 3};
-  constexpr double kReadingTime = 0.8;
-  double delay = shown_.marks.Next(mark.on);
+  const double staggered = shown_.marks.Next(mark.on);
   std::vector<DueMark>& due = shown_.dueMarks[mark.on];
   const auto sameWay = [mark](const DueMark& other) { return other.up == mark.up; };
   const auto same = [&](const DueMark& other) { return sameWay(other) && other.stat == mark.stat; };
   if (std::ranges::any_of(due, same)) return;
   const bool firstThisWay = std::ranges::none_of(due, sameWay);
-  if (!due.empty()) delay = std::max(delay, due.back().delay);
-  if (due.size() >= kFromTheFeet.rows)
-    delay = std::max(delay, due[due.size() - kFromTheFeet.rows].delay + kReadingTime);
-  due.push_back({mark.stat, mark.up, delay});
+  const double now = stage().time();
+  std::vector<double>& times = markTimes_[mark.on];
+  double shown = now + staggered;
+  if (!times.empty()) shown = std::max(shown, times.back());
+  if (times.size() >= kMarkRows) shown = std::max(shown, times[times.size() - kMarkRows] + kMarkLasts);
+  if (times.size() > kMarkRows) times.erase(times.begin(), times.end() - kMarkRows);
+  times.push_back(shown);
+  due.push_back({mark.stat, mark.up});
 
-  After(delay, [=, this] {
+  After(shown - now, [=, this] {
     if (vitals_[mark.on].hp <= 0) return;
     const Vec2 place = field_.PVector(mark.on);
     if (firstThisWay)
       SpawnEffect(field_.SkillEffect(), mark.up ? "rise" : "sink", mark.up ? kRaised : kLowered, place);
     Node& readout = field_.readouts().AddItem(mark.up ? "mark-up" : "mark-down");
-    readout.SetPosition(place + shown_.attributes[mark.on].Add(readout, kFromTheFeet))
+    readout
+        .SetPosition(marks_[mark.on].Add(readout, {OverThePlate(mark.on) + kMarkRise, kMarkRow, kMarkRows}))
         .Write("word", NameOf(mark.stat));
     Sound(mark.up ? "buff" : "debuff");
   });

@@ -35,7 +35,7 @@ class StepShow : public Node {
   /// A column of readouts on one fighter. When it is full, the newest takes the place of the oldest.
   struct Column {
     struct Shape {
-      Vec2 first;  ///< about a fighter that faces right
+      Vec2 first;  ///< on the field
       Vec2 step;
       size_t rows;
     };
@@ -44,11 +44,10 @@ class StepShow : public Node {
 
     std::vector<Handle<>> readouts;
   };
-  /// An attribute mark and how long after its step it appears.
+  /// An attribute mark that the current step has given.
   struct DueMark {
     battle::Stat stat;
     bool up;
-    double delay;
   };
   struct StateLook;
 
@@ -57,13 +56,17 @@ class StepShow : public Node {
   void Show(battle::ControlIcon icon);
   void Show(battle::WoundIcon icon);
   void Show(battle::GuardIcon icon);
-  /// A step shows like marks of a fighter as one, and three at a time, so that its face stays free.
+  /// A step shows like marks of a fighter as one. They stand over its name two at a time, and each waits for
+  /// the one two before it to fade, however many steps they come from.
   void Show(battle::AttributeMark mark);
   void Show(battle::Death death);
   void Show(battle::Revival revival);
 
-  void ShowNumber(battle::Seat on, battle::NumberType type, double value, Column& column,
-                  const Column::Shape& shape);
+  /// Over the fighter's name, and higher while marks stand there.
+  void ShowNumber(battle::Seat on, battle::NumberType type, double value);
+  /// From a fighter's position to just above its name.
+  Vec2 OverThePlate(battle::Seat seat) const;
+  bool MarksShowing(battle::Seat seat) const;
   void ShowState(battle::Seat on, const StateLook& look);
   void BloodProgressShow(battle::Seat seat);
   void NumberShown(battle::Seat seat, battle::NumberType type);
@@ -75,11 +78,14 @@ class StepShow : public Node {
   const battle::BattleSetup setup_;
   battle::PerSeat<battle::Vitals> vitals_;
   battle::PerSeat<int> pendingNumbers_;  ///< An HP bar waits for these.
+  /// When the marks of each fighter appear, in stage time; only the last two matter.
+  battle::PerSeat<std::vector<double>> markTimes_;
+  battle::PerSeat<Column> marks_;
 
   /// What the current step has shown so far.
   struct Shown {
     Stagger numbers, marks;
-    battle::PerSeat<Column> hits, others, icons, attributes;
+    battle::PerSeat<Column> figures, icons;  ///< of numbers, and of state icons
     battle::PerSeat<std::vector<DueMark>> dueMarks;
     std::vector<std::string_view> sounds;
   } shown_;

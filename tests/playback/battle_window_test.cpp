@@ -129,11 +129,24 @@ TEST_F(BattleWindow, AFoughtBattleStoresItsFormationListsRewardsAndCallsItsModeO
     expect 2/12
     expect 4321
     click 数据
+    expect-text /side-0 我方
+    expect-text /side-1 敌方
     expect-text /tally-0/0/value 100
+    expect-shown /damage/on
     click 治疗
-    expect-text /tally-0/0/value 0)"));
+    expect-shown /healing/on
+    expect-hidden /damage/on
+    expect-text /tally-0/0/value 0
+    click 治疗
+    expect-shown /healing/on)"));
   EXPECT_EQ(window().Get<Image>("tally-0/0/bar").fill(), 0);
-  ASSERT_TRUE(game.Play("click 返回\n click 数据\n expect-text /tally-0/0/value 100\n click 返回"));
+  ASSERT_TRUE(game.Play(R"(
+    click 返回
+    click 数据
+    expect-text /tally-0/0/value 100
+    expect-shown /damage/on
+    expect-hidden /healing/on
+    click 返回)"));
   EXPECT_EQ(calls, 0);
   Confirm();
   EXPECT_EQ(game.game().platform().audio.music(), "home");

@@ -119,6 +119,41 @@ TEST_F(PlaybackField, AWalkerFadesABystanderInItsWayButStopsBeforeATarget) {
   EXPECT_EQ(actor.position(), other.position() - Vec2(160, 0));
 }
 
+/// The box of a figure's 400 × 400 canvas on the screen, carried by its root; the drawing stays inside it.
+Rect CanvasOnScreen(const Figure& figure) {
+  constexpr Rect kCanvas{{-200, -20}, {200, 380}};  // about the feet
+  const Pose& root = figure.Get("root").pose;
+  const Transform posed = figure.ToScreen() * Transform::Of({}, 0, Vec2{figure.bulk()}) *
+                          Transform::Of(root.move, -root.turn, root.scale);
+  return posed(kCanvas);
+}
+
+TEST_F(PlaybackField, EveryBossStaysInsideTheScreenWhileItFightsAndIsHit) {
+  constexpr double kLook = 0.05, kRecoil = 1;
+  const Seat own{Side::Own, 2}, enemy{Side::Enemy, 2};
+  const Rect screen = Rect::Around({}, kScreenSize);  // a leap may take a head above it for a moment
+  for (int boss = 0; boss < kBossCount; ++boss) {
+    preview->RoleShow({kBossGroup, boss});
+    for (const auto& [actor, target] : {std::pair{own, enemy}, {enemy, own}}) {
+      for (const Kind action : {Kind::Normal, Kind::Ultimate}) {
+        SCOPED_TRACE(fmt::format("boss {} side {} action {}", boss, static_cast<int>(actor.side),
+                                 static_cast<int>(action)));
+        preview->SkillShow(actor, action, {target});
+        Rect reach = CanvasOnScreen(field->SaveBM(own)->figure());
+        for (double waited = 0; preview->playing() || waited < kRecoil; waited += kLook) {
+          for (const Seat seat : {own, enemy}) {
+            const Rect box = CanvasOnScreen(field->SaveBM(seat)->figure());
+            reach = reach.Including(box.min).Including(box.max);
+          }
+          game.Wait(kLook);
+        }
+        EXPECT_GE(reach.min.x, screen.min.x);
+        EXPECT_LE(reach.max.x, screen.max.x);
+      }
+    }
+  }
+}
+
 TEST_F(PlaybackField, AModelOnDisplayPlaysItsUltimateWithoutEffectsAndIdlesAgain) {
   auto& figure = preview->Add<Figure>();
   figure.Load("0_7");
@@ -186,9 +221,43 @@ TEST_F(PlaybackField, NumbersComeInRoundedPiecesOrStaggered) {
   game.Wait(0.1);
   EXPECT_THAT(Numbers(), ElementsAre("+0", "+70", "+0", "-31"));
   game.Wait(0.5);
-  EXPECT_THAT(Numbers(), ElementsAre("+0", "+70", "+0", "-31", "-333", "+3", "-333", "+3", "-333"));
+  // Over a fighter high on the field there is room for three under the top of the screen; the newest stay.
+  EXPECT_THAT(Numbers(), ElementsAre("+0", "+0", "-333", "+3", "-333"));
   game.Wait(1.5);
   EXPECT_THAT(Numbers(), IsEmpty());
+}
+
+TEST_F(PlaybackField, NumbersAndMarksStandOverTheNameAndTheMarksUnderTheNumbers) {
+  const Seat hero{Side::Own, 0}, boss{Side::Enemy, 2};
+  battle::BattleSetup setup = battle::EvenMatch(0);
+  setup.fighters[boss].hero = HeroId{kBossGroup, 6};
+  auto& show = field->Adopt(std::make_unique<StepShow>(*field, setup)).As<StepShow>();
+  show.RoleShowOE();
+  battle::Step step;
+  for (const Seat seat : {hero, boss}) step.after[seat].hp = 1;
+  step.cues = {battle::AttributeMark{hero, battle::Stat::Attack, false},
+               battle::HitNumber{hero, boss, std::nullopt, NumberType::Damage, 900},
+               battle::HitNumber{boss, hero, std::nullopt, NumberType::Crit, 2000}};
+  show.Show(step);
+  game.Wait(0.25);
+  const auto top = [](const Node& node) { return node.ToScreen()(node.Bounds()).max.y; };
+  const auto bottom = [](const Node& node) { return node.ToScreen()(node.Bounds()).min.y; };
+  std::vector<Node*> marks = field->readouts().children();
+  std::erase_if(marks, [](const Node* readout) { return readout->Find("value") != nullptr; });
+  ASSERT_EQ(marks.size(), 1U);
+  const Node& mark = *marks[0];
+  EXPECT_GT(bottom(mark.Get("word")), top(field->SaveBM(hero)->plate().Get("name")));
+  for (const Seat seat : {hero, boss}) {
+    const Node& name = field->SaveBM(seat)->plate().Get("name");
+    std::vector<Node*> numbers = field->readouts().children();
+    std::erase_if(numbers, [&](const Node* number) {
+      return !number->Find("value") || std::abs(number->position().x - field->PVector(seat).x) > 100;
+    });
+    ASSERT_EQ(numbers.size(), 1U);
+    const Node& value = numbers[0]->Get("value");
+    EXPECT_GT(bottom(value), top(seat == hero ? mark.Get("word") : name));
+    EXPECT_LT(top(value), kScreenSize.y / 2);
+  }
 }
 
 TEST_F(PlaybackField, ManyMarksOnOneFighterTakeTurnsAndNoneIsLost) {
@@ -202,13 +271,22 @@ TEST_F(PlaybackField, ManyMarksOnOneFighterTakeTurnsAndNoneIsLost) {
       step.cues.push_back(battle::AttributeMark{seat, battle::Stat(mark % kStats), true});
   }
   show.Show(step);
+  // The next step's mark waits its turn behind them.
+  battle::Step next;
+  next.after[kLeft].hp = 1;
+  next.cues.push_back(battle::AttributeMark{kLeft, battle::Stat(kStats), false});
+  show.Show(next);
+  const float overTheName = field->PVector(kLeft).y + 141;
   std::map<std::string, int> sightings;
-  for (int look = 0; look < 35; ++look) {
+  for (int look = 0; look < 60; ++look) {
     game.Wait(0.1);
-    EXPECT_LE(field->readouts().childCount(), 3);
-    for (const Node* mark : field->readouts().children()) ++sightings[mark->Get<Label>("word").text()];
+    EXPECT_LE(field->readouts().childCount(), 2);
+    for (const Node* mark : field->readouts().children()) {
+      ++sightings[mark->Get<Label>("word").text()];
+      EXPECT_GE(mark->position().y, overTheName);
+    }
   }
-  EXPECT_EQ(std::ssize(sightings), kStats);
+  EXPECT_EQ(std::ssize(sightings), kStats + 1);
   for (const auto& [word, count] : sightings) EXPECT_GE(count, 6) << word;
   EXPECT_EQ(field->readouts().childCount(), 0);
 }
