@@ -111,6 +111,7 @@ void BattleM::Follow(float seconds) {
     plate_.pose.move.y = shift.y;
   }
   lostBlood_.SetFill(std::max(blood_.fill(), lostBlood_.fill() - kDrainRate * seconds));
+  KeepOnScreen();
 
   constexpr float kFaintAlpha = 0.24F;
   const float fading = seconds / static_cast<float>(TimeDis);
@@ -118,6 +119,20 @@ void BattleM::Follow(float seconds) {
   SetAlpha(std::lerp(kFaintAlpha, 1.F, presence_));
   footing_.SetAlpha(presence_);
   plate_.SetAlpha(presence_);
+}
+
+void BattleM::KeepOnScreen() {
+  const float shifted = pose.move.x;
+  const float unitsOnScreen = parent()->ToScreen().x.x;  // the layers share their parent's scale
+  const Rect drawn = figure_.ToScreen()(figure_.DrawnBox());
+  const float left = drawn.min.x - shifted * unitsOnScreen;
+  const float right = drawn.max.x - shifted * unitsOnScreen;
+  const float edge = kScreenSize.x / 2;
+  float inwards = 0;
+  if (right > edge) inwards = edge - right;
+  if (left < -edge) inwards = -edge - left;
+  // The name and bars hold still over the seat, clear of an attacker's.
+  pose.move.x = footing_.pose.move.x = inwards / unitsOnScreen;
 }
 
 Vec2 BattleM::OverThePlate() const {
@@ -202,6 +217,7 @@ void BattleM::CAnimation() { PlayClip(AttackClip(figure_, action_)); }
 
 void BattleM::PlayClip(std::string_view name) {
   figure_.clips().Play(FighterClip(stage(), name), {}, [this](const std::string& event) { OnEvent(event); });
+  KeepOnScreen();  // a clip may start in a pose that reaches out, after this frame's check
 }
 
 void BattleM::OnEvent(const std::string& event) {

@@ -82,6 +82,9 @@ class BattleM : public Node {
   void Place(Vec2 position);
   void Face();
   void Follow(float seconds);
+  /// A blow throws a fighter back and a swing reaches out: at the screen's edge it gives way inwards instead,
+  /// with its shadow.
+  void KeepOnScreen();
 
   Battlefield& field_;
   const battle::Seat seat_;

@@ -154,6 +154,35 @@ TEST_F(PlaybackField, EveryBossStaysInsideTheScreenWhileItFightsAndIsHit) {
   }
 }
 
+TEST_F(PlaybackField, AFighterAtTheEdgeGivesWayInwardsRatherThanLeaveTheScreen) {
+  constexpr double kLook = 0.05, kRecoil = 1;
+  constexpr float kQuake = 16;  // an ultimate's quake shakes the whole field, the fighters with it
+  const Seat own{Side::Own, 2}, enemy{Side::Enemy, 2};  // the seats nearest the edges
+  const float edge = kScreenSize.x / 2 + kQuake;
+  for (const HeroId model : kAllHeroes) {
+    preview->RoleShow(model);
+    for (const auto& [actor, target] : {std::pair{own, enemy}, {enemy, own}}) {
+      for (const Kind action : {Kind::Normal, Kind::Ultimate, Kind::Skill}) {
+        SCOPED_TRACE(fmt::format("{} side {} action {}", model.ToString(), static_cast<int>(actor.side),
+                                 static_cast<int>(action)));
+        preview->SkillShow(actor, action, {target});
+        float reach = 0;
+        for (double waited = 0; preview->playing() || waited < kRecoil; waited += kLook) {
+          for (const Seat seat : {own, enemy}) {
+            const Figure& figure = field->SaveBM(seat)->figure();
+            const Rect drawn = figure.ToScreen()(figure.DrawnBox());
+            reach = std::max({reach, -drawn.min.x, drawn.max.x});
+          }
+          game.Wait(kLook);
+        }
+        EXPECT_LE(reach, edge);
+      }
+    }
+  }
+  // At rest each stands on its seat again.
+  for (const Seat seat : {own, enemy}) EXPECT_EQ(field->SaveBM(seat)->pose.move.x, 0);
+}
+
 TEST_F(PlaybackField, AModelOnDisplayPlaysItsUltimateWithoutEffectsAndIdlesAgain) {
   auto& figure = preview->Add<Figure>();
   figure.Load("0_7");

@@ -1,5 +1,7 @@
 #include "platform/scene/figure.h"
 
+#include <optional>
+
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/base/xml.h"
@@ -96,17 +98,35 @@ bool Figure::Set(const LayoutAttribute& attribute) {
   return true;
 }
 
+bool Figure::Drawn(int index) const {
+  const auto broughtIn = [this](int part) { return part >= 0 && parts_[part].bone->pose.blend > 0.5F; };
+  const Part& part = parts_[index];
+  return part.picture != nullptr && !broughtIn(part.replacedBy) && (!part.replaces || broughtIn(index));
+}
+
+Rect Figure::Unposed(int index) const { return Rect::Around(canvasCentre_, parts_[index].picture->size); }
+
+Rect Figure::DrawnBox() const {
+  std::optional<Rect> box;
+  for (int index = 0; index < std::ssize(parts_); ++index) {
+    if (!Drawn(index) || parts_[index].bone->pose.alpha * parts_.front().bone->pose.alpha <= 0) continue;
+    const Picture& picture = *parts_[index].picture;
+    const Vec2 centre = Unposed(index).centre();
+    const Rect drawn = Posed(index)(Rect{centre + picture.drawn.min, centre + picture.drawn.max});
+    box = box ? box->Including(drawn.min).Including(drawn.max) : drawn;
+  }
+  return box.value_or(Rect{});
+}
+
 void Figure::DrawSelf(DrawList& list, const Paint& paint) {
-  const auto broughtIn = [this](int index) { return index >= 0 && parts_[index].bone->pose.blend > 0.5F; };
   const auto draw = [&](int index) {
+    if (!Drawn(index)) return;
     const Part& part = parts_[index];
-    if (part.picture == nullptr || broughtIn(part.replacedBy) || (part.replaces && !broughtIn(index))) return;
     Paint posed = paint;
     posed.transform = paint.transform * Posed(index);
     posed.restScale *= bulk_;
     const float alpha = std::clamp(part.bone->pose.alpha * parts_.front().bone->pose.alpha, 0.F, 1.F);
-    list.Draw(posed, *part.picture, Rect::Around(canvasCentre_, part.picture->size),
-              {.a = static_cast<std::uint8_t>(255 * alpha)});
+    list.Draw(posed, *part.picture, Unposed(index), {.a = static_cast<std::uint8_t>(255 * alpha)});
   };
   for (int index = 0; index < std::ssize(parts_); ++index) {
     if (index != front_) draw(index);

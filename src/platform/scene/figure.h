@@ -29,6 +29,8 @@ class Figure : public Node {
   Vec2 PivotOf(std::string_view part) const;
   /// Draws that part over all the others; an empty name puts it back.
   void BringToFront(std::string_view part) { front_ = part.empty() ? -1 : IndexOf(part); }
+  /// What its parts cover as they are posed now, in its own space; empty when none is drawn.
+  Rect DrawnBox() const;
 
   bool Set(const LayoutAttribute& attribute) override;
 
@@ -49,6 +51,10 @@ class Figure : public Node {
 
   int IndexOf(std::string_view name) const;
   Transform Posed(int index) const;
+  /// Whether the part is drawn: it has a picture and neither it nor its replacement is out of the pose.
+  bool Drawn(int index) const;
+  /// The part's picture, where it lies before it is posed.
+  Rect Unposed(int index) const;
 
   std::vector<Part> parts_;
   Vec2 canvasCentre_{};
