@@ -153,10 +153,8 @@ std::string BindIdentity(const Call& call) {
 
 /// In place of an SMS, adds a line to the outbox file.
 Result<> Post(const Call& call, const std::string& phone, const std::string& code) {
-  const auto earlier = ReadFile(call.smsOutbox);
-  return WriteFileAtomically(
-      call.smsOutbox, fmt::format("{}{} {} {}\n", earlier ? *earlier : "", call.now.ToString(), phone, code),
-      FileAccess::OwnerOnly);
+  return AppendToFile(call.smsOutbox, fmt::format("{} {} {}\n", call.now.ToString(), phone, code),
+                      FileAccess::OwnerOnly);
 }
 
 std::string SendCode(const Call& call) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
@@ -102,6 +104,28 @@ TEST_F(StandInTest, CodesLapseCannotBeGuessedAndAreRationed) {
   EXPECT_EQ(Account("4=13800000000"), "-1");
   clock.Advance(24h);
   EXPECT_EQ(ChangePassword(AskForCode()), "3");
+}
+
+TEST_F(StandInTest, AppendsEachCodeToTheOutbox) {
+  const Path outbox = dataFolder() / "sms-outbox.txt";
+  const std::string earlier = "2027/06/08 09:00:00 13800000000 111111";
+  ASSERT_TRUE(WriteFileAtomically(outbox, earlier + "\n", FileAccess::OwnerOnly));
+  // As someone would who watches it: what is posted later reaches the file that he opened.
+  std::ifstream watched(outbox);
+  EXPECT_EQ(Account("4=13800138000"), "13800138000");
+  EXPECT_EQ(Account("4=13900139000"), "13900139000");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(watched, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], earlier);
+  EXPECT_THAT(lines[1], MatchesRegex("2027/06/09 10:00:00 13800138000 [0-9]{6}"));
+  EXPECT_THAT(lines[2], MatchesRegex("2027/06/09 10:00:00 13900139000 [0-9]{6}"));
+
+  LogCapture log;
+  ASSERT_TRUE(RemoveAll(outbox));
+  ASSERT_TRUE(CreateFolder(outbox));
+  EXPECT_EQ(Account("4=13700137000"), "-1");
+  EXPECT_THAT(Join(log.Take(), "\n"), HasSubstr("sms-outbox.txt"));
 }
 
 TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
