@@ -106,6 +106,18 @@ TEST_F(StandInTest, CodesLapseCannotBeGuessedAndAreRationed) {
   EXPECT_EQ(ChangePassword(AskForCode()), "3");
 }
 
+TEST_F(StandInTest, SendsCodesOnlyToMobileNumbers) {
+  const std::pair<const char*, const char*> exchanges[] = {
+      {"abcdefgh", "-1"},
+      {"1380013800", "-1"},
+      {"12800138000", "-1"},
+      {"138001380000", "-1"},
+      {"13800138000 ", "13800138000"},
+      {"19800138000", "19800138000"},
+  };
+  for (const auto& [phone, reply] : exchanges) EXPECT_EQ(Account(std::string("4=") + phone), reply) << phone;
+}
+
 TEST_F(StandInTest, AppendsEachCodeToTheOutbox) {
   const Path outbox = dataFolder() / "sms-outbox.txt";
   const std::string earlier = "2027/06/08 09:00:00 13800000000 111111";
