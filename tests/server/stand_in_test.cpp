@@ -204,6 +204,28 @@ TEST_F(StandInTest, BoundsWhatAnAccountCanStore) {
               EndsWith("#-1#42#100#" + Join(std::views::iota(0, 100), ",")));
 }
 
+TEST_F(StandInTest, BoundsWhatAnAccountStoresInAll) {
+  const std::string upload = "UpLoadFun=" + NewPlayer();
+  constexpr size_t kFullPart = 256 * 1024;
+  // Of `bytes` bytes, mostly in characters of three.
+  const auto store = [&](int slot, int part, size_t bytes) {
+    const std::string header = fmt::format("{}_0ZRW0_1_0", slot);
+    std::string text;
+    while (header.size() + text.size() + 3 <= bytes) text += "名";
+    text.append(bytes - header.size() - text.size(), 'x');
+    return Call("AllFun", fmt::format("{}={}={}={}", upload, part, header, text));
+  };
+  // 32 MiB.
+  for (int part = 0; part < 128; ++part) ASSERT_EQ(store(part / 4, part % 4, kFullPart), "1") << part;
+  EXPECT_EQ(store(32, 0, 20), "0");
+  EXPECT_EQ(store(0, 0, kFullPart), "1");
+  EXPECT_EQ(store(0, 0, kFullPart - 100), "1");
+  EXPECT_EQ(store(32, 0, 101), "0");
+  EXPECT_EQ(store(32, 0, 100), "1");
+  EXPECT_EQ(store(0, 0, kFullPart - 99), "0");
+  EXPECT_THAT(Account("0=player0000=password1"), EndsWith("#32#33#" + Join(std::views::iota(0, 33), ",")));
+}
+
 TEST_F(StandInTest, RefusesStrangersAndOversizedCalls) {
   EXPECT_EQ(Call("Nothing", "0"), "status 404");
   EXPECT_THAT(Account("7=" + std::string(2 << 20, '0')), Not(StartsWith("0#")));
