@@ -40,7 +40,6 @@ constexpr int kCodeDigits = 6;
 constexpr int kCodesPerDay = 10;
 constexpr int kGuessesPerCode = 5;
 constexpr Minutes kCodeLife{10};
-constexpr int kLongestPhone = 20;
 /// Wrong passwords in a row that an account takes before it locks. While locked, its password is not
 /// tried and every login answers as to a wrong one; each further wrong password doubles the lock.
 constexpr int kFreeGuesses = 3;
@@ -153,15 +152,14 @@ std::string BindIdentity(const Call& call) {
 
 /// In place of an SMS, adds a line to the outbox file.
 Result<> Post(const Call& call, const std::string& phone, const std::string& code) {
-  const auto earlier = ReadFile(call.smsOutbox);
-  return WriteFileAtomically(
-      call.smsOutbox, fmt::format("{}{} {} {}\n", earlier ? *earlier : "", call.now.ToString(), phone, code),
-      FileAccess::OwnerOnly);
+  return AppendToFile(call.smsOutbox, fmt::format("{} {} {}\n", call.now.ToString(), phone, code),
+                      FileAccess::OwnerOnly);
 }
 
 std::string SendCode(const Call& call) {
   std::string phone = Phone(call.content[0]);
-  if (!IsNumAndEnCh(phone) || std::ssize(phone) > kLongestPhone) return kCodeFailed;
+  // As registration checks it: no account has any other phone for a code to serve.
+  if (!CheckPhone(phone)) return kCodeFailed;
   const std::string day = call.now.Date().ToString();
   auto today = call.db.Query("SELECT sent_that_day FROM sms_codes WHERE phone = ? AND day = ?", phone, day);
   const int sent = today.executeStep() ? today.getColumn(0).getInt() : 0;

@@ -15,15 +15,29 @@ constexpr const char* kSchema = R"(
 constexpr size_t kHeaderFields = 4;  // slot, id in the slot, level, experience
 /// Bounds the slot list that an account's next login draws.
 constexpr int kSlotLimit = 1000;
-/// What one account can store. A late-game player's largest part is some 16 KB and its whole record some
-/// 26 KB; the game offers ten slots a page.
-constexpr size_t kLongestUpload = 256 * 1024;
+/// The slots that one account can store parts of; the game offers ten slots a page.
 constexpr int kSlotsPerAccount = 100;
+/// What one part can hold: the bytes of its header, text and adverts. A late-game player's largest part is
+/// some 16 KB.
+constexpr std::int64_t kLongestPart = 256 * 1024;
+/// What one account can store in all: the bytes of every part of every slot, each counted as above. A
+/// late-game record is some 26 KB, so that a hundred of them take less than a tenth of it.
+constexpr std::int64_t kMostStored = 32 * 1024 * 1024;
 
 bool HasRoomFor(const Call& call, int slot) {
   if (call.db.Any("SELECT 1 FROM uploads WHERE account = ? AND slot = ?", call.account, slot)) return true;
   auto stored = call.db.Query("SELECT COUNT(DISTINCT slot) FROM uploads WHERE account = ?", call.account);
   return stored.executeStep() && stored.getColumn(0).getInt() < kSlotsPerAccount;
+}
+
+/// The bytes of all that the account stores but one part of one slot.
+std::int64_t StoredBesides(const Call& call, int slot, int part) {
+  // Cast, as the length of a TEXT is in characters.
+  auto stored = call.db.Query(
+      "SELECT COALESCE(SUM(length(CAST(header AS BLOB)) + length(CAST(text AS BLOB)) + "
+      "length(CAST(adverts AS BLOB))), 0) FROM uploads WHERE account = ? AND NOT (slot = ? AND part = ?)",
+      call.account, slot, part);
+  return stored.executeStep() ? stored.getColumn(0).getInt64() : 0;
 }
 
 template <int Part>
@@ -32,8 +46,11 @@ std::string StorePart(const Call& call) {
   const int slot = ParseInt(header[0]).value_or(-1);
   if (header.size() != kHeaderFields || slot < 0 || slot >= kSlotLimit) return "0";
   const std::string adverts = call.content.size() > 2 ? call.content[2] : "";
-  if (call.content[0].size() + call.content[1].size() + adverts.size() > kLongestUpload) return "0";
-  if (!HasRoomFor(call, slot)) return "0";
+  const auto size =
+      static_cast<std::int64_t>(call.content[0].size() + call.content[1].size() + adverts.size());
+  if (size > kLongestPart || !HasRoomFor(call, slot)) return "0";
+  // A part that is replaced counts at its new size.
+  if (StoredBesides(call, slot, Part) + size > kMostStored) return "0";
   call.db.Run(
       "INSERT OR REPLACE INTO uploads (account, slot, part, header, text, adverts, time) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)",

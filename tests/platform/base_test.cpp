@@ -98,6 +98,19 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(*ReadFile(file), "old");
 }
 
+TEST(Files, AnAppendKeepsWhatWasThereAndAnOwnerOnlyFileSo) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "outbox.txt";
+  const auto mode = [&] { return std::filesystem::status(file).permissions(); };
+  ASSERT_TRUE(AppendToFile(file, "one\n", FileAccess::OwnerOnly));
+  EXPECT_EQ(mode(), std::filesystem::perms(0600));
+  std::filesystem::permissions(file, std::filesystem::perms(0644));
+  ASSERT_TRUE(AppendToFile(file, "two\n", FileAccess::OwnerOnly));
+  EXPECT_EQ(*ReadFile(file), "one\ntwo\n");
+  EXPECT_EQ(mode(), std::filesystem::perms(0600));
+  EXPECT_THAT(AppendToFile(folder.path(), "three\n").error(), HasSubstr(folder.path().string()));
+}
+
 TEST(Files, OneGameAFolder) {
   const TemporaryFolder folder;
   {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
@@ -104,6 +106,40 @@ TEST_F(StandInTest, CodesLapseCannotBeGuessedAndAreRationed) {
   EXPECT_EQ(ChangePassword(AskForCode()), "3");
 }
 
+TEST_F(StandInTest, SendsCodesOnlyToMobileNumbers) {
+  const std::pair<const char*, const char*> exchanges[] = {
+      {"abcdefgh", "-1"},
+      {"1380013800", "-1"},
+      {"12800138000", "-1"},
+      {"138001380000", "-1"},
+      {"13800138000 ", "13800138000"},
+      {"19800138000", "19800138000"},
+  };
+  for (const auto& [phone, reply] : exchanges) EXPECT_EQ(Account(std::string("4=") + phone), reply) << phone;
+}
+
+TEST_F(StandInTest, AppendsEachCodeToTheOutbox) {
+  const Path outbox = dataFolder() / "sms-outbox.txt";
+  const std::string earlier = "2027/06/08 09:00:00 13800000000 111111";
+  ASSERT_TRUE(WriteFileAtomically(outbox, earlier + "\n", FileAccess::OwnerOnly));
+  // As someone would who watches it: what is posted later reaches the file that he opened.
+  std::ifstream watched(outbox);
+  EXPECT_EQ(Account("4=13800138000"), "13800138000");
+  EXPECT_EQ(Account("4=13900139000"), "13900139000");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(watched, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], earlier);
+  EXPECT_THAT(lines[1], MatchesRegex("2027/06/09 10:00:00 13800138000 [0-9]{6}"));
+  EXPECT_THAT(lines[2], MatchesRegex("2027/06/09 10:00:00 13900139000 [0-9]{6}"));
+
+  LogCapture log;
+  ASSERT_TRUE(RemoveAll(outbox));
+  ASSERT_TRUE(CreateFolder(outbox));
+  EXPECT_EQ(Account("4=13700137000"), "-1");
+  EXPECT_THAT(Join(log.Take(), "\n"), HasSubstr("sms-outbox.txt"));
+}
+
 TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   NewPlayer(0);
   NewPlayer(1);
@@ -166,6 +202,28 @@ TEST_F(StandInTest, BoundsWhatAnAccountCanStore) {
   EXPECT_EQ(store(42, 20), "1");
   EXPECT_THAT(Account("0=player0000=password1"),
               EndsWith("#-1#42#100#" + Join(std::views::iota(0, 100), ",")));
+}
+
+TEST_F(StandInTest, BoundsWhatAnAccountStoresInAll) {
+  const std::string upload = "UpLoadFun=" + NewPlayer();
+  constexpr size_t kFullPart = 256 * 1024;
+  // Of `bytes` bytes, mostly in characters of three.
+  const auto store = [&](int slot, int part, size_t bytes) {
+    const std::string header = fmt::format("{}_0ZRW0_1_0", slot);
+    std::string text;
+    while (header.size() + text.size() + 3 <= bytes) text += "名";
+    text.append(bytes - header.size() - text.size(), 'x');
+    return Call("AllFun", fmt::format("{}={}={}={}", upload, part, header, text));
+  };
+  // 32 MiB.
+  for (int part = 0; part < 128; ++part) ASSERT_EQ(store(part / 4, part % 4, kFullPart), "1") << part;
+  EXPECT_EQ(store(32, 0, 20), "0");
+  EXPECT_EQ(store(0, 0, kFullPart), "1");
+  EXPECT_EQ(store(0, 0, kFullPart - 100), "1");
+  EXPECT_EQ(store(32, 0, 101), "0");
+  EXPECT_EQ(store(32, 0, 100), "1");
+  EXPECT_EQ(store(0, 0, kFullPart - 99), "0");
+  EXPECT_THAT(Account("0=player0000=password1"), EndsWith("#32#33#" + Join(std::views::iota(0, 33), ",")));
 }
 
 TEST_F(StandInTest, RefusesStrangersAndOversizedCalls) {

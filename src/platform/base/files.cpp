@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -63,6 +64,29 @@ Result<> WriteFileAtomically(const Path& path, std::string_view bytes, FileAcces
   if (close(descriptor) == 0 && flushed && rename(temporary.c_str(), path.c_str()) == 0) return {};
   Error error = Failed("write", path);
   unlink(temporary.c_str());
+  return error;
+}
+
+Result<> AppendToFile(const Path& path, std::string_view bytes, FileAccess access) {
+  const bool ownerOnly = access == FileAccess::OwnerOnly;
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, ownerOnly ? 0600 : 0644);
+  if (descriptor < 0) return Failed("append to", path);
+  struct stat before {};
+  // An existing file with a wider mode is narrowed, as a rewrite would do.
+  if (fstat(descriptor, &before) != 0 || (ownerOnly && fchmod(descriptor, 0600) != 0)) {
+    Error error = Failed("append to", path);
+    close(descriptor);
+    return error;
+  }
+  const bool written = WriteAll(descriptor, bytes);
+  if (written && close(descriptor) == 0) return {};
+  Error error = Failed("append to", path);
+  if (!written) {
+    // Takes back what was written of `bytes`.
+    static_cast<void>(ftruncate(descriptor, before.st_size));
+    close(descriptor);
+  }
   return error;
 }
 

@@ -20,6 +20,8 @@ Result<std::string> ReadFile(const Path& path);
 /// one.
 Result<> WriteFileAtomically(const Path& path, std::string_view bytes,
                              FileAccess access = FileAccess::Everyone);
+/// Adds `bytes` at the end, creating the file when missing; a failed append leaves it as it was.
+Result<> AppendToFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 /// Creates the folder and its missing parents.
 Result<> CreateFolder(const Path& path);
 /// Removes a file, or a folder with all in it; a missing one is no error.
