@@ -1,9 +1,12 @@
 #include "server/stand_in.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <thread>
+#include <cerrno>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -18,9 +21,13 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::int64_t kMaxRequestBytes = 1 << 20;
-/// Each holds a connection for at most its request's deadline, so that many slow clients are needed to keep
-/// out the rest, and those only for that long.
-constexpr size_t kThreads = 32;
+/// The heads of requests arrive without a worker, so these are busy only for as long as their answers take.
+constexpr size_t kFunctionWorkers = 32;
+/// Downloads have workers of their own: a slow reader keeps one for as long as it reads.
+constexpr size_t kDownloadWorkers = 8;
+constexpr const char* kDownloadPath = "/ABCs/";
+/// What a download holds in memory at once.
+constexpr size_t kDownloadBlock = 64 * 1024;
 
 enum Status {
   kBadRequest = 400,
@@ -28,6 +35,7 @@ enum Status {
   kNotFound = 404,
   kLengthRequired = 411,
   kTooLarge = 413,
+  kRangeNotSatisfiable = 416,
   kServerError = 500,
 };
 
@@ -44,6 +52,47 @@ std::optional<Status> BodyFault(const Request& request) {
   return std::nullopt;
 }
 
+/// An open file that closes with the last of its users.
+class OpenFile {
+ public:
+  explicit OpenFile(const Path& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  /// Nothing when it is no readable file.
+  std::optional<size_t> Size() const {
+    struct stat status {};
+    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<size_t>(status.st_size);
+  }
+  /// Whether `size` bytes were read from `offset` on.
+  bool Read(size_t offset, char* bytes, size_t size) const {
+    while (size > 0) {
+      const ssize_t count = pread(descriptor_, bytes, size, static_cast<off_t>(offset));
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return false;
+      offset += count;
+      bytes += count;
+      size -= count;
+    }
+    return true;
+  }
+
+ private:
+  int descriptor_;
+};
+
+/// Whether the one range that a download may ask for lies within the file.
+bool IsWithin(const httplib::Range& range, size_t size) {
+  const auto [first, last] = range;
+  if (first < 0) return last > 0 && static_cast<size_t>(last) <= size;
+  return static_cast<size_t>(first) < size &&
+         (last < 0 || (first <= last && static_cast<size_t>(last) < size));
+}
+
 }  // namespace
 
 class StandIn::Service {
@@ -52,8 +101,10 @@ class StandIn::Service {
       : settings_(std::move(settings)),
         served_(options.downloadFolder / "ABCs"),
         functions_(options.dataFolder, settings_.Text("backend.duel_guard"), clock),
-        http_(options.requestDeadline) {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        http_({.requestDeadline = options.requestDeadline,
+               .workers = kFunctionWorkers,
+               .apartPrefix = kDownloadPath,
+               .apartWorkers = kDownloadWorkers}) {
     http_.set_tcp_nodelay(true);
     // The library's default would let a second server share the port.
     http_.set_socket_options([](int socket) {
@@ -69,24 +120,8 @@ class StandIn::Service {
     http_.Get(R"(/ABCs/([A-Za-z0-9_]{1,40}(\.text)?))", std::bind_front(&Service::ServeFile, this));
   }
 
-  ~Service() {
-    http_.stop();
-    if (listener_.joinable()) listener_.join();
-  }
-
   /// Gives the port, or nothing when it cannot be had.
-  std::optional<int> Listen(const std::string& host, int port) {
-    if (port == 0) {
-      port = http_.bind_to_any_port(host);
-    } else if (!http_.bind_to_port(host, port)) {
-      port = -1;
-    }
-    if (port < 0) return std::nullopt;
-    listener_ = std::thread([this] { http_.listen_after_bind(); });
-    // Until then `stop` would be ignored.
-    while (!http_.is_running()) std::this_thread::yield();
-    return port;
-  }
+  std::optional<int> Listen(const std::string& host, int port) { return http_.Listen(host, port); }
 
  private:
   bool IsOfChannel(const Request& request, int channel) const {
@@ -117,17 +152,26 @@ class StandIn::Service {
       response.set_header("WWW-Authenticate", R"(Basic realm="Veyloran")");
       return Refuse(response, kUnauthorized);
     }
-    auto bytes = ReadFile(served_ / request.matches.str(1));
-    if (!bytes) return Refuse(response, kNotFound);
-    response.body = std::move(*bytes);
-    response.set_header("Content-Type", "application/octet-stream");
+    auto file = std::make_shared<const OpenFile>(served_ / request.matches.str(1));
+    const auto size = file->Size();
+    if (!size) return Refuse(response, kNotFound);
+    // The library sends the one range itself, through the provider.
+    if (request.ranges.size() > 1 || (request.ranges.size() == 1 && !IsWithin(request.ranges[0], *size))) {
+      response.set_header("Content-Range", fmt::format("bytes */{}", *size));
+      return Refuse(response, kRangeNotSatisfiable);
+    }
+    auto send = [file, block = std::string(kDownloadBlock, '\0')](size_t offset, size_t length,
+                                                                  httplib::DataSink& sink) mutable {
+      length = std::min(length, block.size());
+      return file->Read(offset, block.data(), length) && sink.write(block.data(), length);
+    };
+    response.set_content_provider(*size, "application/octet-stream", std::move(send));
   }
 
   const Settings settings_;
   const Path served_;
   CloudFunctions functions_;
   DeadlineServer http_;
-  std::thread listener_;
 };
 
 Result<std::unique_ptr<StandIn>> StandIn::Start(const Options& options, const Settings& settings,

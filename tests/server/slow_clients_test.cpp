@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
+#include "support/raw_client.h"
 #include "support/running_stand_in.h"
 
 namespace veyloran {
@@ -15,46 +12,45 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 using testing::StartsWith;
 
-/// A client on a bare socket that sends as slowly as it likes.
-class SlowClient {
+/// A client that has begun a call and sends the rest of its head a line now and then.
+class SlowClient : public RawClient {
  public:
-  explicit SlowClient(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    Send("POST /functions/CreateUser HTTP/1.1\r\n");
-  }
-  ~SlowClient() { close(socket_); }
-
-  void Send(std::string_view text) const { send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
+  explicit SlowClient(int port) : RawClient(port) { Send("POST /functions/CreateUser HTTP/1.1\r\n"); }
   void SendHeader() const { Send("X-Slow: 1\r\n"); }
+};
 
-  /// Whether the server has closed the connection, after waiting at most `limit` for it.
-  bool IsClosed(std::chrono::milliseconds limit) const {
-    pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
-    char bytes[512];
-    while (poll(&entry, 1, static_cast<int>(limit.count())) > 0) {
-      if (recv(socket_, bytes, sizeof bytes, 0) <= 0) return true;
-    }
-    return false;
+/// A client that downloads a package into a small receive buffer, and reads it when it likes.
+class SlowReader : public RawClient {
+ public:
+  SlowReader(int port, const Settings& settings) : RawClient(port, /*receiveBuffer=*/4096) {
+    Send(RunningStandIn::DownloadRequest(settings, "cj1"));
   }
-
- private:
-  int socket_;
+  void ReadALittle() const { Drop(4096, 0ms); }
 };
 
 TEST(SlowClients, DoNotKeepOthersWaiting) {
   RunningStandIn server;
   server.settings.Set("backend.time_limit", 5);
   server.NewPlayer();
+  ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
+  std::vector<std::unique_ptr<SlowReader>> readers;
+  for (int reader = 0; reader < 8; ++reader) {
+    readers.push_back(std::make_unique<SlowReader>(server.port(), server.settings));
+  }
   std::vector<std::unique_ptr<SlowClient>> clients;
-  for (int client = 0; client < 8; ++client) clients.push_back(std::make_unique<SlowClient>(server.port()));
-  // A header line every 3 s, until the test ends.
+  for (int client = 0; client < 64; ++client) clients.push_back(std::make_unique<SlowClient>(server.port()));
+  // A header line every 3 s and a read every half second, until the test ends.
   const auto trickleStart = SteadyClock::now();
   std::jthread trickle([&](std::stop_token stop) {
-    for (auto next = trickleStart + 3s; !stop.stop_requested(); std::this_thread::sleep_for(50ms)) {
-      if (SteadyClock::now() < next) continue;
+    auto nextLine = trickleStart + 3s;
+    for (auto nextRead = trickleStart; !stop.stop_requested(); std::this_thread::sleep_for(50ms)) {
+      if (SteadyClock::now() >= nextRead) {
+        for (const auto& reader : readers) reader->ReadALittle();
+        nextRead += 500ms;
+      }
+      if (SteadyClock::now() < nextLine) continue;
       for (const auto& client : clients) client->SendHeader();
-      next += 3s;
+      nextLine += 3s;
     }
   });
   // Before their second line and after it.
@@ -80,6 +76,31 @@ TEST(SlowClients, AreCutOffAtTheRequestsDeadline) {
   EXPECT_GE(SteadyClock::now() - start, 1s);
   EXPECT_LT(SteadyClock::now() - start, 3s);
   EXPECT_TRUE(silent.IsClosed(1s));
+}
+
+TEST(SlowClients, HaveTheDeadlineFromWhenTheyArrive) {
+  RunningStandIn server(1s);
+  const auto start = SteadyClock::now();
+  // More than there are workers.
+  std::vector<std::unique_ptr<SlowClient>> clients;
+  for (int client = 0; client < 48; ++client) clients.push_back(std::make_unique<SlowClient>(server.port()));
+  for (const auto& client : clients) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(start + 1700ms - SteadyClock::now());
+    EXPECT_TRUE(client->IsClosed(left));
+  }
+}
+
+TEST(SlowClients, DoNotHoldUpTheStop) {
+  RunningStandIn server;
+  ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
+  const SlowReader reader(server.port(), server.settings);
+  std::vector<std::unique_ptr<SlowClient>> clients;
+  for (int client = 0; client < 8; ++client) clients.push_back(std::make_unique<SlowClient>(server.port()));
+  std::this_thread::sleep_for(100ms);
+  const auto start = SteadyClock::now();
+  server.Restart();
+  EXPECT_LT(SteadyClock::now() - start, 2s);
+  for (const auto& client : clients) EXPECT_TRUE(client->IsClosed(0ms));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/running_stand_in.h"
 
+#include <httplib.h>
+
 #include "platform/base/text.h"
 #include "platform/net/backend_client.h"
 
@@ -34,6 +36,14 @@ std::string RunningStandIn::NewPlayer(int number) const {
   Call("CreateUser", fmt::format("1=player{0:04}=password1=1380000{0:04}", number));
   const std::string reply = Call("CreateUser", fmt::format("0=player{:04}=password1", number));
   return std::string(Split(reply, "#").at(1));
+}
+
+std::string RunningStandIn::DownloadRequest(const Settings& settings, std::string_view file,
+                                            std::string_view headerLines) {
+  const auto [name, value] = httplib::make_basic_authentication_header(settings.Text("download.user"),
+                                                                       settings.Text("download.password"));
+  return fmt::format("GET /ABCs/{} HTTP/1.1\r\nHost: stand-in\r\n{}: {}\r\n{}\r\n", file, name, value,
+                     headerLines);
 }
 
 }  // namespace veyloran

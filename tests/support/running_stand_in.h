@@ -24,6 +24,9 @@ class RunningStandIn {
   std::string Call(std::string_view function, std::string_view command) const;
   /// Registers the `number`th made-up account, logs it in and gives its player id.
   std::string NewPlayer(int number = 0) const;
+  /// The head of a download of `file` with the account of `settings`, which may add `headerLines`.
+  static std::string DownloadRequest(const Settings& settings, std::string_view file,
+                                     std::string_view headerLines = "");
 
   Path dataFolder() const { return folder_.path() / "data"; }
   /// The folder whose files it serves; empty at first.
