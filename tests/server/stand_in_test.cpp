@@ -82,8 +82,10 @@ TEST_F(StandInTest, ACodeChangesThePasswordOnceAndEndsEarlierLogins) {
   EXPECT_EQ(Call("AllFun", "UpLoadFun=" + playerId + "=0=0_0ZRW0_1_0=text"), "-11");
 
   EXPECT_TRUE(log.Take().empty());
-  EXPECT_THAT(*ReadFile(dataFolder() / "backend.sqlite"), Not(HasSubstr("password2")));
-  for (const char* file : {"backend.sqlite", "sms-outbox.txt"}) {
+  for (const char* file : {"backend.sqlite", "backend.sqlite-wal"}) {
+    EXPECT_THAT(*ReadFile(dataFolder() / file), Not(HasSubstr("password2"))) << file;
+  }
+  for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm", "sms-outbox.txt"}) {
     EXPECT_EQ(std::filesystem::status(dataFolder() / file).permissions(), std::filesystem::perms(0600));
   }
 }
