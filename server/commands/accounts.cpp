@@ -41,9 +41,9 @@ constexpr int kCodesPerDay = 10;
 constexpr int kGuessesPerCode = 5;
 constexpr Minutes kCodeLife{10};
 constexpr int kLongestPhone = 20;
-/// Wrong passwords in a row that an account takes before it locks. While locked, its password is not
-/// tried and every login answers as to a wrong one; each further wrong password doubles the lock.
-constexpr int kFreeGuesses = 3;
+/// Wrong passwords in a row that lock an account. While locked, its password is not compared and every login
+/// answers as to a wrong one; each further wrong password doubles the lock.
+constexpr int kGuessesToLock = 3;
 constexpr Seconds kFirstLock{2};
 constexpr Seconds kLongestLock{30};
 
@@ -55,11 +55,11 @@ bool HasCredentials(const Call& call) {
 std::string Phone(std::string_view typed) { return std::string(Trim(typed)); }
 
 Seconds LockAfter(int wrongPasswords) {
-  const int doublings = std::min(wrongPasswords - kFreeGuesses - 1, 8);
+  const int doublings = std::min(wrongPasswords - kGuessesToLock, 8);
   return doublings < 0 ? Seconds(0) : std::min(kFirstLock * (1 << doublings), kLongestLock);
 }
 
-/// Counts one more wrong password for the account, and locks it once the free guesses are spent.
+/// Counts one more wrong password for the account, and locks it from the third in a row.
 void NoteWrongPassword(const Call& call, AccountId account) {
   auto row = call.db.Query("SELECT count FROM wrong_passwords WHERE account = ?", account);
   const int count = (row.executeStep() ? row.getColumn(0).getInt() : 0) + 1;

@@ -112,10 +112,17 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   const auto logIn = [&](int player, std::string_view password) {
     return Account(fmt::format("0=player{:04}={}", player, password));
   };
-  for (int guess = 0; guess < 20; ++guess) EXPECT_EQ(logIn(0, "guessed" + std::to_string(guess)), "101");
-  // Locked: not even the right password is tried, whichever command brings it.
+  const auto guess = [&](int from, int to) {
+    for (int guess = from; guess < to; ++guess) EXPECT_EQ(logIn(0, "guessed" + std::to_string(guess)), "101");
+  };
+  guess(0, 2);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+  guess(0, 3);
+  // Locked by the third: not even the right password is tried, whichever command brings it, and further
+  // guesses do not count.
   EXPECT_EQ(logIn(0, "password1"), "101");
   EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
+  guess(3, 20);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THAT(logIn(1, "password1"), StartsWith("0#"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
