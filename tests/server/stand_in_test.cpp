@@ -148,6 +148,31 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
 }
 
+TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
+  NewPlayer(0);
+  NewPlayer(1);
+  for (int guess = 0; guess < 3; ++guess) Account(fmt::format("0=player0001=guessed{}", guess));
+  // The right password forgives the wrong one each round.
+  const std::pair<std::string_view, const char*> logins[] = {
+      {"player0000=password1", "0#"},
+      {"player0000=guessed0", "101"},
+      {"player0001=password1", "101"},
+      {"player9999=password1", "101"},
+  };
+  std::vector<std::chrono::steady_clock::duration> times[std::size(logins)];
+  for (int round = 0; round < 5; ++round) {
+    for (size_t login = 0; login < std::size(logins); ++login) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
+      times[login].push_back(std::chrono::steady_clock::now() - start);
+    }
+  }
+  for (auto& time : times) std::ranges::nth_element(time, time.begin() + 2);
+  for (size_t login = 1; login < std::size(logins); ++login) {
+    EXPECT_GT(times[login][2], times[0][2] / 2) << logins[login].first;
+  }
+}
+
 TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {
   const std::string upload = "UpLoadFun=" + NewPlayer(0);
   NewPlayer(1);
