@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/base/text.h"
+#include "server/commands/accounts.h"
 #include "server/player_ids.h"
 
 namespace veyloran::server {
@@ -71,12 +72,14 @@ std::optional<std::string> CloudFunctions::Run(std::string_view function, std::s
   const auto surplus = std::ssize(sent.content) - command->contentFields;
   if (surplus < 0 || (surplus > 0 && !command->openEnded)) return kMalformed;
 
+  const std::optional<PasswordHash> password = HashAhead(*command, sent.content);
   const std::scoped_lock lock(mutex_);
   Call call{.db = db_,
             .now = clock_.Now(),
             .smsOutbox = smsOutbox_,
             .duelGuard = duelGuard_,
-            .content = std::move(sent.content)};
+            .content = std::move(sent.content),
+            .password = password ? &*password : nullptr};
   if (sent.playerId) {
     const auto account = AccountOfPlayerId(db_, *sent.playerId);
     if (!account) return kUnknownPlayer;
@@ -86,6 +89,20 @@ std::optional<std::string> CloudFunctions::Run(std::string_view function, std::s
   std::string reply = command->handle(call);
   transaction.commit();
   return reply;
+}
+
+std::optional<PasswordHash> CloudFunctions::HashAhead(const Command& command,
+                                                      const std::vector<std::string>& content) {
+  if (command.password == PasswordUse::kNone || !HasCredentials(content)) return std::nullopt;
+  std::string salt;
+  if (command.password == PasswordUse::kSet) {
+    salt = NewSalt();
+  } else {
+    const std::scoped_lock lock(mutex_);
+    salt = SaltToCheck(db_, content[0]);
+  }
+  std::string hash = hasher_.Hash(content[1], salt);
+  return PasswordHash{.salt = std::move(salt), .hash = std::move(hash)};
 }
 
 }  // namespace veyloran::server

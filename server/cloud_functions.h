@@ -8,10 +8,12 @@
 
 #include "platform/base/clock.h"
 #include "server/command.h"
+#include "server/password_hasher.h"
 
 namespace veyloran::server {
 
-/// Finds the handler of a command text and runs it. Any thread may call; commands run one at a time.
+/// Finds the handler of a command text and runs it. Any thread may call; commands run one at a time, though
+/// the passwords they carry are hashed several at a time, ahead of them.
 class CloudFunctions {
  public:
   /// Throws when the database cannot be opened.
@@ -21,12 +23,15 @@ class CloudFunctions {
   std::optional<std::string> Run(std::string_view function, std::string_view text);
 
  private:
+  std::optional<PasswordHash> HashAhead(const Command& command, const std::vector<std::string>& content);
+
   const Clock& clock_;
   Path smsOutbox_;
   std::string duelGuard_;
   std::mutex mutex_;
   Database db_;
   std::vector<Command> commands_;
+  PasswordHasher hasher_;
 };
 
 }  // namespace veyloran::server

@@ -14,6 +14,21 @@ namespace veyloran::server {
 /// A row of the table `accounts`.
 using AccountId = std::int64_t;
 
+/// What is stored of a password.
+struct PasswordHash {
+  std::string salt;
+  std::string hash;  ///< scrypt's, of the password with the salt
+};
+
+/// What a command does with the password in its second content field, after the account's name.
+enum class PasswordUse {
+  kNone,
+  /// Compares it with the account's, and so hashes it with the account's salt.
+  kCheck,
+  /// Stores it, and so hashes it with a fresh salt.
+  kSet,
+};
+
 /// One command on its way through its handler.
 struct Call {
   Database& db;
@@ -24,6 +39,10 @@ struct Call {
   AccountId account = 0;
   /// The fields after the type: as many as the command's row says.
   std::vector<std::string> content;
+  /// The hash of the password that the content carries, for a command whose row names a use for it. It is
+  /// worked out before the handler runs, so that a hash holds up no other command. Null when the account's
+  /// name or the password is malformed.
+  const PasswordHash* password = nullptr;
 };
 
 struct Command {
@@ -36,6 +55,7 @@ struct Command {
   std::string (*handle)(const Call&);
   /// Its last field may hold "=", and so arrives as several.
   bool openEnded = false;
+  PasswordUse password = PasswordUse::kNone;
 };
 
 /// The commands of one feature and the tables they keep.

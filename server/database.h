@@ -10,10 +10,18 @@
 namespace veyloran::server {
 
 /// The stand-in's storage. Statements are literals and values are always bound; a failure throws.
+///
+/// Another process may read the file meanwhile, as a backup or the sqlite3 shell does: with a write-ahead log
+/// its reads hold up no write. A write of another process holds one up for at most `kBusyLimit`.
 class Database {
  public:
-  explicit Database(const Path& file)
-      : sqlite_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+  static constexpr int kBusyLimit = 5000;  ///< Milliseconds.
+
+  explicit Database(const Path& file) : sqlite_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    sqlite_.setBusyTimeout(kBusyLimit);
+    // SQLite gives the log and its index the permissions of the database.
+    sqlite_.exec("PRAGMA journal_mode = WAL");
+  }
 
   /// Step through the rows with `executeStep()`.
   template <typename... Values>
@@ -36,8 +44,9 @@ class Database {
   }
 
   void RunScript(const char* sql) { sqlite_.exec(sql); }
-  /// Rolls back unless it is committed.
-  SQLite::Transaction Begin() { return SQLite::Transaction(sqlite_); }
+  /// Rolls back unless it is committed. It can write from the start, so that no other writer comes in
+  /// between its reads and its writes.
+  SQLite::Transaction Begin() { return SQLite::Transaction(sqlite_, SQLite::TransactionBehavior::IMMEDIATE); }
 
  private:
   SQLite::Database sqlite_;

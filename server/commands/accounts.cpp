@@ -1,3 +1,5 @@
+#include "server/commands/accounts.h"
+
 #include <algorithm>
 
 #include "platform/base/log.h"
@@ -36,29 +38,27 @@ constexpr const char* kAlreadyBound = "-4";
 constexpr const char* kFieldEmpty = "-5";
 
 constexpr int kSaltBytes = 16;
+/// Hashed with the password of a login to an account that does not exist.
+constexpr const char* kNoAccountSalt = "5b0c9e4f71d2a83e6f1b47c0d98a2e35";
 constexpr int kCodeDigits = 6;
 constexpr int kCodesPerDay = 10;
 constexpr int kGuessesPerCode = 5;
 constexpr Minutes kCodeLife{10};
-/// Wrong passwords in a row that an account takes before it locks. While locked, its password is not
-/// tried and every login answers as to a wrong one; each further wrong password doubles the lock.
-constexpr int kFreeGuesses = 3;
+/// Wrong passwords in a row that lock an account. While locked, its password is not compared and every login
+/// answers as to a wrong one; each further wrong password doubles the lock.
+constexpr int kGuessesToLock = 3;
 constexpr Seconds kFirstLock{2};
 constexpr Seconds kLongestLock{30};
-
-bool HasCredentials(const Call& call) {
-  return IsCredential(call.content[0]) && IsCredential(call.content[1]);
-}
 
 /// The game sends a phone as it was typed.
 std::string Phone(std::string_view typed) { return std::string(Trim(typed)); }
 
 Seconds LockAfter(int wrongPasswords) {
-  const int doublings = std::min(wrongPasswords - kFreeGuesses - 1, 8);
+  const int doublings = std::min(wrongPasswords - kGuessesToLock, 8);
   return doublings < 0 ? Seconds(0) : std::min(kFirstLock * (1 << doublings), kLongestLock);
 }
 
-/// Counts one more wrong password for the account, and locks it once the free guesses are spent.
+/// Counts one more wrong password for the account, and locks it from the third in a row.
 void NoteWrongPassword(const Call& call, AccountId account) {
   auto row = call.db.Query("SELECT count FROM wrong_passwords WHERE account = ?", account);
   const int count = (row.executeStep() ? row.getColumn(0).getInt() : 0) + 1;
@@ -68,7 +68,7 @@ void NoteWrongPassword(const Call& call, AccountId account) {
 
 /// The account named by the first field, if the second is its password and guessing has not locked it.
 std::optional<AccountId> Authenticate(const Call& call) {
-  if (!HasCredentials(call)) return std::nullopt;
+  if (!call.password) return std::nullopt;
   auto row = call.db.Query("SELECT id, salt, hash FROM accounts WHERE name = ?", call.content[0]);
   if (!row.executeStep()) return std::nullopt;
   const AccountId account = row.getColumn(0).getInt64();
@@ -76,8 +76,9 @@ std::optional<AccountId> Authenticate(const Call& call) {
                   call.now.ToString())) {
     return std::nullopt;
   }
-  const std::string hash = HashPassword(call.content[1], row.getColumn(1).getString());
-  if (!SameSecret(hash, row.getColumn(2).getString())) {
+  // The password changed while this one was hashed: it was no guess at the new one.
+  if (call.password->salt != row.getColumn(1).getString()) return std::nullopt;
+  if (!SameSecret(call.password->hash, row.getColumn(2).getString())) {
     NoteWrongPassword(call, account);
     return std::nullopt;
   }
@@ -102,14 +103,13 @@ std::string LogIn(const Call& call) {
 std::string Register(const Call& call) {
   const std::string& name = call.content[0];
   const std::string phone = Phone(call.content[2]);
-  if (!HasCredentials(call)) return kBadCredential;
+  if (!HasCredentials(call.content)) return kBadCredential;
   // As the login form refuses it, though with the reply that the form knows.
   if (!CheckPhone(phone)) return kFieldEmpty;
   if (call.db.Any("SELECT 1 FROM accounts WHERE name = ?", name)) return kAccountTaken;
   if (call.db.Any("SELECT 1 FROM accounts WHERE phone = ?", phone)) return kPhoneTaken;
-  const std::string salt = RandomToken(kSaltBytes);
-  call.db.Run("INSERT INTO accounts (name, phone, salt, hash) VALUES (?, ?, ?, ?)", name, phone, salt,
-              HashPassword(call.content[1], salt));
+  call.db.Run("INSERT INTO accounts (name, phone, salt, hash) VALUES (?, ?, ?, ?)", name, phone,
+              call.password->salt, call.password->hash);
   return kRegistered;
 }
 
@@ -126,22 +126,21 @@ bool RedeemCode(const Call& call, const std::string& phone, std::string_view cod
 std::string ChangePassword(const Call& call) {
   const std::string phone = Phone(call.content[2]);
   const std::string& code = call.content[3];
-  if (!HasCredentials(call)) return kBadCredential;
+  if (!HasCredentials(call.content)) return kBadCredential;
   if (phone.empty() || code.empty()) return kFieldEmpty;
   auto row = call.db.Query("SELECT id FROM accounts WHERE name = ? AND phone = ?", call.content[0], phone);
   if (!row.executeStep()) return kNoMatch;
   const AccountId account = row.getColumn(0).getInt64();
   if (!RedeemCode(call, phone, code)) return kCodeFailed;
-  const std::string salt = RandomToken(kSaltBytes);
-  call.db.Run("UPDATE accounts SET salt = ?, hash = ? WHERE id = ?", salt,
-              HashPassword(call.content[1], salt), account);
+  call.db.Run("UPDATE accounts SET salt = ?, hash = ? WHERE id = ?", call.password->salt, call.password->hash,
+              account);
   call.db.Run("DELETE FROM wrong_passwords WHERE account = ?", account);
   WithdrawPlayerIds(call.db, account);
   return kPasswordChanged;
 }
 
 std::string BindIdentity(const Call& call) {
-  if (!HasCredentials(call)) return kBadCredential;
+  if (!HasCredentials(call.content)) return kBadCredential;
   const auto account = Authenticate(call);
   if (!account) return kNoMatch;
   if (HasIdentity(call.db, *account)) return kAlreadyBound;
@@ -184,13 +183,24 @@ std::string ServerPage(const Call& call) {
 Family AccountCommands() {
   return {kSchema,
           {
-              {"CreateUser", "", "0", 2, LogIn},
-              {"CreateUser", "", "1", 3, Register},
-              {"CreateUser", "", "2", 4, ChangePassword},
-              {"CreateUser", "", "3", 3, BindIdentity},
+              {"CreateUser", "", "0", 2, LogIn, false, PasswordUse::kCheck},
+              {"CreateUser", "", "1", 3, Register, false, PasswordUse::kSet},
+              {"CreateUser", "", "2", 4, ChangePassword, false, PasswordUse::kSet},
+              {"CreateUser", "", "3", 3, BindIdentity, false, PasswordUse::kCheck},
               {"CreateUser", "", "4", 1, SendCode},
               {"CreateUser", "", "7", 1, ServerPage},
           }};
+}
+
+bool HasCredentials(const std::vector<std::string>& content) {
+  return IsCredential(content[0]) && IsCredential(content[1]);
+}
+
+std::string NewSalt() { return RandomToken(kSaltBytes); }
+
+std::string SaltToCheck(Database& db, const std::string& account) {
+  auto row = db.Query("SELECT salt FROM accounts WHERE name = ?", account);
+  return row.executeStep() ? row.getColumn(0).getString() : kNoAccountSalt;
 }
 
 }  // namespace veyloran::server

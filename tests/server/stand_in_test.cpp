@@ -84,8 +84,10 @@ TEST_F(StandInTest, ACodeChangesThePasswordOnceAndEndsEarlierLogins) {
   EXPECT_EQ(Call("AllFun", "UpLoadFun=" + playerId + "=0=0_0ZRW0_1_0=text"), "-11");
 
   EXPECT_TRUE(log.Take().empty());
-  EXPECT_THAT(*ReadFile(dataFolder() / "backend.sqlite"), Not(HasSubstr("password2")));
-  for (const char* file : {"backend.sqlite", "sms-outbox.txt"}) {
+  for (const char* file : {"backend.sqlite", "backend.sqlite-wal"}) {
+    EXPECT_THAT(*ReadFile(dataFolder() / file), Not(HasSubstr("password2"))) << file;
+  }
+  for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm", "sms-outbox.txt"}) {
     EXPECT_EQ(std::filesystem::status(dataFolder() / file).permissions(), std::filesystem::perms(0600));
   }
 }
@@ -146,10 +148,17 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   const auto logIn = [&](int player, std::string_view password) {
     return Account(fmt::format("0=player{:04}={}", player, password));
   };
-  for (int guess = 0; guess < 20; ++guess) EXPECT_EQ(logIn(0, "guessed" + std::to_string(guess)), "101");
-  // Locked: not even the right password is tried, whichever command brings it.
+  const auto guess = [&](int from, int to) {
+    for (int guess = from; guess < to; ++guess) EXPECT_EQ(logIn(0, "guessed" + std::to_string(guess)), "101");
+  };
+  guess(0, 2);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+  guess(0, 3);
+  // Locked by the third: not even the right password is tried, whichever command brings it, and further
+  // guesses do not count.
   EXPECT_EQ(logIn(0, "password1"), "101");
   EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
+  guess(3, 20);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THAT(logIn(1, "password1"), StartsWith("0#"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
@@ -173,6 +182,31 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   EXPECT_EQ(logIn(0, "password1"), "101");
   clock.Advance(1s);
   EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+}
+
+TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
+  NewPlayer(0);
+  NewPlayer(1);
+  for (int guess = 0; guess < 3; ++guess) Account(fmt::format("0=player0001=guessed{}", guess));
+  // The right password forgives the wrong one each round.
+  const std::pair<std::string_view, const char*> logins[] = {
+      {"player0000=password1", "0#"},
+      {"player0000=guessed0", "101"},
+      {"player0001=password1", "101"},
+      {"player9999=password1", "101"},
+  };
+  std::vector<std::chrono::steady_clock::duration> times[std::size(logins)];
+  for (int round = 0; round < 5; ++round) {
+    for (size_t login = 0; login < std::size(logins); ++login) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
+      times[login].push_back(std::chrono::steady_clock::now() - start);
+    }
+  }
+  for (auto& time : times) std::ranges::nth_element(time, time.begin() + 2);
+  for (size_t login = 1; login < std::size(logins); ++login) {
+    EXPECT_GT(times[login][2], times[0][2] / 2) << logins[login].first;
+  }
 }
 
 TEST_F(StandInTest, UploadsBelongToAnAccountAndSurviveARestart) {

@@ -1,0 +1,94 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+#include "platform/base/text.h"
+#include "support/running_stand_in.h"
+
+namespace veyloran {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+using testing::StartsWith;
+
+constexpr const char* kLogIn = "0=player0000=password1";
+/// All workers but one.
+constexpr int kClients = 31;
+
+template <typename Work>
+SteadyClock::duration Timed(const Work& work) {
+  const auto start = SteadyClock::now();
+  work();
+  return SteadyClock::now() - start;
+}
+
+/// What the test's process holds of the memory, the stand-in included.
+int ResidentMegabytes() {
+  const std::string status = *ReadFile("/proc/self/status");
+  for (const auto line : Split(status, "\n")) {
+    const auto words = Words(line);
+    if (words.size() == 3 && words[0] == "VmRSS:") return ParseInt(words[1]).value() / 1024;
+  }
+  ADD_FAILURE() << "no VmRSS";
+  return 0;
+}
+
+TEST(StandInUnderLoad, AReaderOfTheDatabaseDelaysALoginAtMostWhileItReads) {
+  RunningStandIn server;
+  server.NewPlayer();
+  constexpr auto kReading = 2s;
+  // As a backup or the sqlite3 shell would.
+  SQLite::Database reader((server.dataFolder() / "backend.sqlite").string(), SQLite::OPEN_READONLY);
+  std::latch reading(1);
+  const std::jthread backup([&] {
+    const SQLite::Transaction transaction(reader);
+    EXPECT_TRUE(SQLite::Statement(reader, "SELECT COUNT(*) FROM accounts").executeStep());
+    reading.count_down();
+    std::this_thread::sleep_for(kReading);
+  });
+  reading.wait();
+  const auto login = Timed([&] { EXPECT_THAT(server.Call("CreateUser", kLogIn), StartsWith("0#")); });
+  EXPECT_LT(login, kReading + 1s);
+}
+
+TEST(StandInUnderLoad, LoginsOnManyConnectionsLeaveLittleMemoryBehind) {
+  RunningStandIn server;
+  server.NewPlayer();
+  const int before = ResidentMegabytes();
+  {
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < kClients; ++client) {
+      clients.emplace_back([&] {
+        for (int login = 0; login < 3; ++login)
+          EXPECT_THAT(server.Call("CreateUser", kLogIn), StartsWith("0#"));
+      });
+    }
+  }
+  EXPECT_LT(ResidentMegabytes() - before, 96);
+}
+
+TEST(StandInUnderLoad, AServerPageWaitsForNoLogin) {
+  RunningStandIn server;
+  server.NewPlayer();
+  const auto lonelyLogin = Timed([&] { server.Call("CreateUser", kLogIn); });
+  std::vector<std::jthread> clients;
+  for (int client = 0; client < kClients; ++client) {
+    clients.emplace_back([&](std::stop_token stop) {
+      while (!stop.stop_requested()) server.Call("CreateUser", kLogIn);
+    });
+  }
+  std::this_thread::sleep_for(300ms);
+  std::vector<SteadyClock::duration> pages;
+  for (int call = 0; call < 9; ++call) {
+    pages.push_back(Timed([&] { EXPECT_EQ(server.Call("CreateUser", "7=0"), "0#0_8_0*9_9_1"); }));
+  }
+  std::ranges::nth_element(pages, pages.begin() + 4);
+  // A page takes no time of its own to speak of, so a login's time is the slack for a busy machine.
+  EXPECT_LT(pages[4], std::max<SteadyClock::duration>(200ms, lonelyLogin));
+}
+
+}  // namespace
+}  // namespace veyloran
