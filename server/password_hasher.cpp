@@ -45,9 +45,12 @@ void PasswordHasher::Serve(const std::stop_token& stop) {
     lock.unlock();
     task();
     lock.lock();
+    if (!queue_.empty()) continue;
     // The allocator keeps a thread's freed 16 MiB for its next hash, even in the game's process. When no
     // hash waits, they go back.
-    if (queue_.empty()) malloc_trim(0);
+    lock.unlock();
+    malloc_trim(0);
+    lock.lock();
   }
 }
 
