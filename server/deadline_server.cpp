@@ -130,8 +130,8 @@ class DeadlineStream final : public httplib::Stream {
 DeadlineServer::DeadlineServer(Options options)
     : options_(std::move(options)),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      workers_(options_.workers),
-      apartWorkers_(options_.apartWorkers) {
+      workers_(*this, options_.workers),
+      apartWorkers_(*this, options_.apartWorkers) {
   if (wake_ < 0) throw std::runtime_error("cannot make an event descriptor");
   new_task_queue = [] { return new AtOnce; };
   gate_ = std::thread([this] { WaitForHeads(); });
@@ -147,8 +147,8 @@ DeadlineServer::~DeadlineServer() {
   }
   Signal(wake_);
   gate_.join();
-  workers_.shutdown();
-  apartWorkers_.shutdown();
+  workers_.Stop();
+  apartWorkers_.Stop();
   close(wake_);
 }
 
@@ -225,6 +225,7 @@ bool DeadlineServer::Receive(Arrival& arrival) {
     return false;
   }
   if (arrival.refused) return true;
+  arrival.received.reserve(kReadAhead);
   arrival.received.append(bytes, count);
 
   const auto refuse = [&](std::string_view reply) {
@@ -258,12 +259,10 @@ void DeadlineServer::Dispatch(Arrival arrival) {
   const std::string_view head = arrival.received;
   const size_t target = head.find(' ') + 1;
   const bool apart = target > 0 && head.substr(target).starts_with(options_.apartPrefix);
-  (apart ? apartWorkers_ : workers_).enqueue([this, arrival = std::move(arrival)]() mutable {
-    Serve(arrival);
-  });
+  (apart ? apartWorkers_ : workers_).Add(std::move(arrival));
 }
 
-void DeadlineServer::Serve(Arrival& arrival) {
+void DeadlineServer::Serve(Arrival arrival) {
   bool serving = false;
   {
     const std::scoped_lock lock(mutex_);
@@ -280,6 +279,42 @@ void DeadlineServer::Serve(Arrival& arrival) {
     serving_.erase(arrival.socket);
   }
   Close(arrival.socket);
+}
+
+DeadlineServer::Workers::Workers(DeadlineServer& server, size_t count) {
+  for (size_t worker = 0; worker < count; ++worker) {
+    threads_.emplace_back([this, &server] {
+      std::unique_lock lock(mutex_);
+      for (;;) {
+        ready_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        Arrival arrival = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        lock.unlock();
+        server.Serve(std::move(arrival));
+        lock.lock();
+      }
+    });
+  }
+}
+
+void DeadlineServer::Workers::Add(Arrival arrival) {
+  {
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(std::move(arrival));
+  }
+  ready_.notify_one();
+}
+
+void DeadlineServer::Workers::Stop() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  ready_.notify_all();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
 }  // namespace veyloran::server

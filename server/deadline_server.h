@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -48,6 +49,25 @@ class DeadlineServer : public httplib::Server {
     bool refused = false;
   };
 
+  /// Threads that serve the connections handed to them, in turn. Handing one over allocates nothing that the
+  /// other thread would free, which would leave memory in the allocator's caches of every thread.
+  class Workers {
+   public:
+    Workers(DeadlineServer& server, size_t count);
+    ~Workers() { Stop(); }
+    void Add(Arrival arrival);
+    /// Serves what is still queued, and joins.
+    void Stop();
+
+   private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    bool stopping_ = false;
+    /// Keeps its room.
+    std::vector<Arrival> queue_;
+    std::vector<std::thread> threads_;
+  };
+
   /// Takes the accepted socket from the listener, which goes straight back to accepting.
   bool process_and_close_socket(socket_t socket) override;
   void WaitForHeads();
@@ -55,7 +75,7 @@ class DeadlineServer : public httplib::Server {
   bool Receive(Arrival& arrival);
   /// Hands a connection whose head has arrived to a worker.
   void Dispatch(Arrival arrival);
-  void Serve(Arrival& arrival);
+  void Serve(Arrival arrival);
 
   const Options options_;
   int wake_;
@@ -64,8 +84,8 @@ class DeadlineServer : public httplib::Server {
   std::vector<Arrival> arrived_;
   /// The sockets that workers are serving.
   std::set<socket_t> serving_;
-  httplib::ThreadPool workers_;
-  httplib::ThreadPool apartWorkers_;
+  Workers workers_;
+  Workers apartWorkers_;
   std::thread gate_;
   std::thread listener_;
 };
