@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
+#include "server/secrets.h"
 #include "support/running_stand_in.h"
 
 namespace veyloran {
@@ -203,9 +204,17 @@ TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
       times[login].push_back(std::chrono::steady_clock::now() - start);
     }
   }
+  // What a hash takes here and now; a login also writes, and a write may take longer than the hash.
+  std::vector<std::chrono::steady_clock::duration> hashes;
+  for (int hash = 0; hash < 5; ++hash) {
+    const auto start = std::chrono::steady_clock::now();
+    server::HashPassword("password1", "salt");
+    hashes.push_back(std::chrono::steady_clock::now() - start);
+  }
+  std::ranges::nth_element(hashes, hashes.begin() + 2);
   for (auto& time : times) std::ranges::nth_element(time, time.begin() + 2);
-  for (size_t login = 1; login < std::size(logins); ++login) {
-    EXPECT_GT(times[login][2], times[0][2] / 2) << logins[login].first;
+  for (size_t login = 0; login < std::size(logins); ++login) {
+    EXPECT_GT(times[login][2], hashes[2] / 2) << logins[login].first;
   }
 }
 
