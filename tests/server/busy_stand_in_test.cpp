@@ -4,7 +4,7 @@
 #include <latch>
 #include <thread>
 
-#include "platform/base/text.h"
+#include "support/memory_use.h"
 #include "support/running_stand_in.h"
 
 namespace veyloran {
@@ -23,17 +23,6 @@ SteadyClock::duration Timed(const Work& work) {
   const auto start = SteadyClock::now();
   work();
   return SteadyClock::now() - start;
-}
-
-/// What the test's process holds of the memory, the stand-in included.
-int ResidentMegabytes() {
-  const std::string status = *ReadFile("/proc/self/status");
-  for (const auto line : Split(status, "\n")) {
-    const auto words = Words(line);
-    if (words.size() == 3 && words[0] == "VmRSS:") return ParseInt(words[1]).value() / 1024;
-  }
-  ADD_FAILURE() << "no VmRSS";
-  return 0;
 }
 
 TEST(StandInUnderLoad, AReaderOfTheDatabaseDelaysALoginAtMostWhileItReads) {
@@ -57,7 +46,7 @@ TEST(StandInUnderLoad, AReaderOfTheDatabaseDelaysALoginAtMostWhileItReads) {
 TEST(StandInUnderLoad, LoginsOnManyConnectionsLeaveLittleMemoryBehind) {
   RunningStandIn server;
   server.NewPlayer();
-  const int before = ResidentMegabytes();
+  const double before = MebibytesInUse();
   {
     std::vector<std::jthread> clients;
     for (int client = 0; client < kClients; ++client) {
@@ -67,7 +56,7 @@ TEST(StandInUnderLoad, LoginsOnManyConnectionsLeaveLittleMemoryBehind) {
       });
     }
   }
-  EXPECT_LT(ResidentMegabytes() - before, 96);
+  EXPECT_LT(MebibytesInUse() - before, 96);
 }
 
 TEST(StandInUnderLoad, AServerPageWaitsForNoLogin) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "support/memory_use.h"
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 
@@ -75,7 +76,7 @@ TEST_F(RequestBounds, HeadsAreBoundedWhileTheyArrive) {
 TEST_F(RequestBounds, DownloadsAreSentFromTheFileAsTheyGo) {
   ASSERT_TRUE(WriteFileAtomically(servedFolder() / "cj1", std::string(kPackageBytes, 'p')));
   NewPlayer();
-  const double idle = ResidentMebibytes();
+  const double idle = MebibytesInUse();
   std::atomic<double> most = idle;
   std::vector<size_t> received(32);
   {
@@ -86,7 +87,7 @@ TEST_F(RequestBounds, DownloadsAreSentFromTheFileAsTheyGo) {
         client.Send(DownloadRequest(settings, "cj1"));
         while (const size_t arrived = client.Drop(1 << 16, 5s)) {
           bytes += arrived;
-          if (bytes % (1 << 20) < (1 << 16)) most = std::max(most.load(), ResidentMebibytes());
+          if (bytes % (1 << 20) < (1 << 16)) most = std::max(most.load(), MebibytesInUse());
         }
       });
     }

@@ -6,10 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
-
-#include "platform/base/text.h"
-
 namespace veyloran {
 
 RawClient::RawClient(int port, int receiveBuffer) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
@@ -59,14 +55,6 @@ bool RawClient::IsClosed(std::chrono::milliseconds limit) const {
     char bytes[512];
     if (recv(socket_, bytes, sizeof bytes, 0) <= 0) return true;
   }
-}
-
-double ResidentMebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return ParseInt(Words(line).at(1)).value() / 1024.0;
-  }
-  return 0;
 }
 
 }  // namespace veyloran

@@ -29,7 +29,4 @@ class RawClient {
   int socket_;
 };
 
-/// What this process holds in memory, in MiB.
-double ResidentMebibytes();
-
 }  // namespace veyloran
