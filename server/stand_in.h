@@ -23,7 +23,7 @@ class StandIn {
     std::string host = "127.0.0.1";
     /// 0: any free one.
     int port = 0;
-    /// How long a client may take to send a whole request, from when a worker takes its connection.
+    /// How long a client may take to send a whole request, from when it connects.
     std::chrono::milliseconds requestDeadline{10'000};
   };
 
