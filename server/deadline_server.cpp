@@ -225,6 +225,7 @@ bool DeadlineServer::Receive(Arrival& arrival) {
     return false;
   }
   if (arrival.refused) return true;
+  // The worker frees it: a block this large goes back to this thread's arena, not to the worker's cache.
   arrival.received.reserve(kReadAhead);
   arrival.received.append(bytes, count);
 
