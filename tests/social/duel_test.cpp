@@ -81,9 +81,13 @@ TEST(SocialDuel, AMatchIsFetchedAgainUntilABattleIsFoughtAndNotWhileAPlayerIsUnd
   backend.QueueReply("1#1#" + kPlayers);
   ASSERT_TRUE(
       game.Play("back\n back\n clock \"2027/06/11 10:00:00\"\n open A13\n click 竞猜\n expect-window A13"));
-  EXPECT_EQ(backend.commands(),
-            (std::vector<std::string>{"guest001=8=0", "guest001=10=0=0", "guest001=10=0=0", "guest001=8=0",
-                                      "guest001=8=1"}));
+  const std::vector<std::string> commands = backend.commands();
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(std::vector(commands.begin(), commands.begin() + 3),
+            (std::vector<std::string>{"guest001=8=0", "guest001=10=0=0", "guest001=10=0=0"}));
+  // The bracket and its players are asked for in one frame, on two connections, so either may arrive first.
+  EXPECT_THAT(std::vector(commands.begin() + 3, commands.end()),
+              testing::UnorderedElementsAre("guest001=8=0", "guest001=8=1"));
 }
 
 TEST(SocialDuel, OfSeveralFaultsOfALineUpTheGravestIsTold) {
