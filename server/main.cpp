@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/base/build_info.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "server/stand_in.h"
 
@@ -43,6 +44,7 @@ int Serve(const StandIn::Options& options, const Path& settingsFile) {
 }
 
 int Main(int argc, char** argv) {
+  RaiseFileLimit();
   StandIn::Options options{.downloadFolder = InstallFolder() / "download", .port = kDefaultPort};
   Path settingsFile;
   CLI::App program("Stands in for Veyloran's backend and download server.", "veyloran-server");

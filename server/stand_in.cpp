@@ -1,96 +1,134 @@
 #include "server/stand_in.h"
 
-#include <fcntl.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <cstring>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "server/cloud_functions.h"
-#include "server/deadline_server.h"
+#include "server/http_server.h"
 #include "server/secrets.h"
 
 namespace veyloran::server {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-
-constexpr std::int64_t kMaxRequestBytes = 1 << 20;
-/// The heads of requests arrive without a worker, so these are busy only for as long as their answers take.
-constexpr size_t kFunctionWorkers = 32;
-/// Downloads have workers of their own: a slow reader keeps one for as long as it reads.
-constexpr size_t kDownloadWorkers = 8;
+/// Commands wait for hashes and for the database; these bound how many are under way at once.
+constexpr size_t kCommandThreads = 32;
+constexpr const char* kFunctionPath = "/functions/";
 constexpr const char* kDownloadPath = "/ABCs/";
-/// What a download holds in memory at once.
-constexpr size_t kDownloadBlock = 64 * 1024;
+constexpr size_t kLongestName = 40;
 
 enum Status {
+  kOk = 200,
+  kPartialContent = 206,
   kBadRequest = 400,
   kUnauthorized = 401,
   kNotFound = 404,
-  kLengthRequired = 411,
-  kTooLarge = 413,
   kRangeNotSatisfiable = 416,
-  kServerError = 500,
 };
 
-void Refuse(Response& response, Status status) { response.status = status; }
+HttpReply Refusal(Status status) { return {.status = status}; }
 
-/// The library would read a chunked, compressed or unannounced body whatever its size.
-std::optional<Status> BodyFault(const Request& request) {
-  if (request.method == "GET") return std::nullopt;
-  const auto length = ParseInt64(request.get_header_value("Content-Length"));
-  if (!length || request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding")) {
-    return kLengthRequired;
-  }
-  if (*length < 0 || *length > kMaxRequestBytes) return kTooLarge;
-  return std::nullopt;
+/// Whether `name` is 1 to 40 letters, digits and, where allowed, underscores, then perhaps `suffix`.
+bool IsName(std::string_view name, bool underscores, std::string_view suffix = "") {
+  if (!suffix.empty() && name.ends_with(suffix)) name.remove_suffix(suffix.size());
+  return !name.empty() && name.size() <= kLongestName && std::ranges::all_of(name, [&](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || (underscores && letter == '_');
+  });
 }
 
-/// An open file that closes with the last of its users.
-class OpenFile {
+/// Takes the text "Send" of a call's body, a JSON table, as it is read, and stops at anything nested in it:
+/// no call needs more, and a deep nesting would cost memory before it ended.
+class SendText final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit OpenFile(const Path& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (descriptor_ >= 0) close(descriptor_);
+  /// Nothing when the body is no table with the text.
+  static std::optional<std::string> Of(std::string_view body) {
+    SendText text;
+    if (!nlohmann::json::sax_parse(body, &text, nlohmann::json::input_format_t::json, /*strict=*/true) ||
+        !text.sent_) {
+      return std::nullopt;
+    }
+    return std::move(text.sent_);
   }
 
-  /// Nothing when it is no readable file.
-  std::optional<size_t> Size() const {
-    struct stat status {};
-    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return static_cast<size_t>(status.st_size);
-  }
-  /// Whether `size` bytes were read from `offset` on.
-  bool Read(size_t offset, char* bytes, size_t size) const {
-    while (size > 0) {
-      const ssize_t count = pread(descriptor_, bytes, size, static_cast<off_t>(offset));
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return false;
-      offset += count;
-      bytes += count;
-      size -= count;
-    }
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t& value) override {
+    if (!Value()) return false;
+    if (isSend_) sent_ = std::move(value);
     return true;
+  }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return !std::exchange(opened_, true); }
+  bool key(string_t& key) override {
+    isSend_ = key == "Send";
+    return true;
+  }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return false; }
+  bool end_array() override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
   }
 
  private:
-  int descriptor_;
+  /// A value is only taken inside the table.
+  bool Value() const { return opened_; }
+
+  bool opened_ = false;
+  bool isSend_ = false;
+  std::optional<std::string> sent_;
 };
 
-/// Whether the one range that a download may ask for lies within the file.
-bool IsWithin(const httplib::Range& range, size_t size) {
-  const auto [first, last] = range;
-  if (first < 0) return last > 0 && static_cast<size_t>(last) <= size;
-  return static_cast<size_t>(first) < size &&
-         (last < 0 || (first <= last && static_cast<size_t>(last) < size));
+/// The one range that a download may ask for, `first` to `last` inclusive, within `size`: nothing when it
+/// asks for none, and a refusal when it asks for more or for one outside the file.
+struct Range {
+  std::uint64_t first;
+  std::uint64_t last;
+};
+std::optional<std::optional<Range>> RangeOf(std::string_view header, std::uint64_t size) {
+  if (header.empty()) return std::optional<Range>();
+  if (!header.starts_with("bytes=")) return std::nullopt;
+  const std::string_view spec = Trim(header.substr(6));
+  const size_t dash = spec.find('-');
+  if (dash == spec.npos || spec.find(',') != spec.npos) return std::nullopt;
+  const auto number = [](std::string_view digits) -> std::optional<std::uint64_t> {
+    if (digits.empty() || digits.size() > 18 || !std::ranges::all_of(digits, ::isdigit)) return std::nullopt;
+    return std::stoull(std::string(digits));
+  };
+  const auto first = number(spec.substr(0, dash));
+  const auto last = number(spec.substr(dash + 1));
+  if (!first) {
+    // The last so many bytes.
+    if (!last || *last == 0 || *last > size) return std::nullopt;
+    return Range{size - *last, size - 1};
+  }
+  if (dash + 1 < spec.size() && !last) return std::nullopt;
+  if (*first >= size || (last && (*last < *first || *last >= size))) return std::nullopt;
+  return Range{*first, last.value_or(size - 1)};
+}
+
+/// What the download account sends: "Basic " and the Base64 of "user:password".
+std::string BasicAuthorization(std::string_view user, std::string_view password) {
+  static constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::string plain = fmt::format("{}:{}", user, password);
+  std::string encoded = "Basic ";
+  for (size_t at = 0; at < plain.size(); at += 3) {
+    const size_t taken = std::min<size_t>(3, plain.size() - at);
+    std::uint32_t group = 0;
+    for (size_t byte = 0; byte < 3; ++byte) {
+      group = group << 8 | (byte < taken ? static_cast<unsigned char>(plain[at + byte]) : 0);
+    }
+    for (size_t digit = 0; digit < 4; ++digit) {
+      encoded += digit <= taken ? kDigits[group >> (18 - 6 * digit) & 63] : '=';
+    }
+  }
+  return encoded;
 }
 
 }  // namespace
@@ -100,78 +138,71 @@ class StandIn::Service {
   Service(const Options& options, Settings settings, const Clock& clock)
       : settings_(std::move(settings)),
         served_(options.downloadFolder / "ABCs"),
+        downloadAccount_(
+            BasicAuthorization(settings_.Text("download.user"), settings_.Text("download.password"))),
         functions_(options.dataFolder, settings_.Text("backend.duel_guard"), clock),
         http_({.requestDeadline = options.requestDeadline,
-               .workers = kFunctionWorkers,
-               .apartPrefix = kDownloadPath,
-               .apartWorkers = kDownloadWorkers}) {
-    http_.set_tcp_nodelay(true);
-    // The library's default would let a second server share the port.
-    http_.set_socket_options([](int socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    http_.set_pre_routing_handler([](const Request& request, Response& response) {
-      const auto fault = BodyFault(request);
-      if (fault) Refuse(response, *fault);
-      return fault ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
-    });
-    http_.Post("/functions/([A-Za-z0-9]{1,40})", std::bind_front(&Service::CallFunction, this));
-    http_.Get(R"(/ABCs/([A-Za-z0-9_]{1,40}(\.text)?))", std::bind_front(&Service::ServeFile, this));
-  }
+               .commandThreads = kCommandThreads,
+               .routes = {
+                   {"POST", kFunctionPath, true, std::bind_front(&Service::CallFunction, this)},
+                   {"GET", kDownloadPath, false, std::bind_front(&Service::ServeFile, this)},
+               }}) {}
 
   /// Gives the port, or nothing when it cannot be had.
   std::optional<int> Listen(const std::string& host, int port) { return http_.Listen(host, port); }
 
  private:
-  bool IsOfChannel(const Request& request, int channel) const {
-    return SameSecret(request.get_header_value("X-Application-Id"),
+  bool IsOfChannel(const HttpRequest& request, int channel) const {
+    return SameSecret(request.Header("X-Application-Id"),
                       settings_.Text(fmt::format("backend.app_id{}", channel))) &&
-           SameSecret(request.get_header_value("X-REST-Key"),
+           SameSecret(request.Header("X-REST-Key"),
                       settings_.Text(fmt::format("backend.rest_key{}", channel)));
   }
 
-  void CallFunction(const Request& request, Response& response) {
-    if (!IsOfChannel(request, 0) && !IsOfChannel(request, 1)) return Refuse(response, kUnauthorized);
-    const auto body = nlohmann::json::parse(request.body, nullptr, /*allow_exceptions=*/false);
-    if (!body.contains("Send") || !body["Send"].is_string()) return Refuse(response, kBadRequest);
-    try {
-      const auto reply = functions_.Run(request.matches.str(1), body["Send"].get<std::string>());
-      if (!reply) return Refuse(response, kNotFound);
-      response.set_content(nlohmann::json{{"n0", *reply}}.dump(), "application/json");
-    } catch (const std::exception& error) {
-      LogError("the stand-in failed in {}: {}", request.matches.str(1), error.what());
-      Refuse(response, kServerError);
-    }
+  HttpReply CallFunction(const HttpRequest& request) {
+    const std::string_view function = std::string_view(request.path).substr(std::strlen(kFunctionPath));
+    if (!IsName(function, /*underscores=*/false)) return Refusal(kNotFound);
+    if (!IsOfChannel(request, 0) && !IsOfChannel(request, 1)) return Refusal(kUnauthorized);
+    const auto sent = SendText::Of(request.body);
+    if (!sent) return Refusal(kBadRequest);
+    const auto reply = functions_.Run(function, *sent);
+    if (!reply) return Refusal(kNotFound);
+    return {.contentType = "application/json", .body = nlohmann::json{{"n0", *reply}}.dump()};
   }
 
-  void ServeFile(const Request& request, Response& response) const {
-    const auto [header, account] = httplib::make_basic_authentication_header(
-        settings_.Text("download.user"), settings_.Text("download.password"));
-    if (!SameSecret(request.get_header_value(header), account)) {
-      response.set_header("WWW-Authenticate", R"(Basic realm="Veyloran")");
-      return Refuse(response, kUnauthorized);
+  HttpReply ServeFile(const HttpRequest& request) const {
+    const std::string_view name = std::string_view(request.path).substr(std::strlen(kDownloadPath));
+    if (!IsName(name, /*underscores=*/true, ".text")) return Refusal(kNotFound);
+    if (!SameSecret(request.Header("Authorization"), downloadAccount_)) {
+      HttpReply refusal = Refusal(kUnauthorized);
+      refusal.headers.emplace_back("WWW-Authenticate", R"(Basic realm="Veyloran")");
+      return refusal;
     }
-    auto file = std::make_shared<const OpenFile>(served_ / request.matches.str(1));
-    const auto size = file->Size();
-    if (!size) return Refuse(response, kNotFound);
-    // The library sends the one range itself, through the provider.
-    if (request.ranges.size() > 1 || (request.ranges.size() == 1 && !IsWithin(request.ranges[0], *size))) {
-      response.set_header("Content-Range", fmt::format("bytes */{}", *size));
-      return Refuse(response, kRangeNotSatisfiable);
+    auto file = FilePart::Open((served_ / name).c_str());
+    if (!file) return Refusal(kNotFound);
+    const std::uint64_t size = file->size();
+    const auto range = RangeOf(request.Header("Range"), size);
+    if (!range) {
+      HttpReply refusal = Refusal(kRangeNotSatisfiable);
+      refusal.headers.emplace_back("Content-Range", fmt::format("bytes */{}", size));
+      return refusal;
     }
-    auto send = [file, block = std::string(kDownloadBlock, '\0')](size_t offset, size_t length,
-                                                                  httplib::DataSink& sink) mutable {
-      length = std::min(length, block.size());
-      return file->Read(offset, block.data(), length) && sink.write(block.data(), length);
-    };
-    response.set_content_provider(*size, "application/octet-stream", std::move(send));
+    HttpReply reply{.status = *range ? kPartialContent : kOk, .contentType = "application/octet-stream"};
+    reply.headers.emplace_back("Accept-Ranges", "bytes");
+    if (const auto part = *range) {
+      reply.headers.emplace_back("Content-Range",
+                                 fmt::format("bytes {}-{}/{}", part->first, part->last, size));
+      file->Narrow(part->first, part->last - part->first + 1);
+    }
+    reply.file = std::move(file);
+    return reply;
   }
 
   const Settings settings_;
   const Path served_;
+  const std::string downloadAccount_;
   CloudFunctions functions_;
-  DeadlineServer http_;
+  HttpServer http_;
 };
 
 Result<std::unique_ptr<StandIn>> StandIn::Start(const Options& options, const Settings& settings,

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "platform/base/build_info.h"
+#include "platform/base/files.h"
 #include "platform/media/window.h"
 
 namespace veyloran {
@@ -38,6 +39,7 @@ int Fail(std::string_view cause) {
 
 int main(int argc, char** argv) {
   using namespace veyloran;
+  RaiseFileLimit();
   CLI::App app("Veyloran, a hero-collection role-playing game.", "veyloran");
   std::string dataFolder = DefaultDataFolder();
   std::string settingsFile;

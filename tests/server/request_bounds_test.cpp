@@ -59,12 +59,13 @@ TEST_F(RequestBounds, HeadsAreBoundedWhileTheyArrive) {
     return text;
   };
   const std::pair<std::string, const char*> exchanges[] = {
-      {DownloadRequest(settings, std::string(9000, 'a')), "HTTP/1.1 414"},
-      {DownloadRequest(settings, "cj1", lines(1, 9000)), "HTTP/1.1 431"},
-      {DownloadRequest(settings, "cj1", lines(100, 10)), "HTTP/1.1 431"},
+      {DownloadRequest(settings, std::string(70'000, 'a')), "HTTP/1.1 414"},
+      {DownloadRequest(settings, "cj1", lines(1, 70'000)), "HTTP/1.1 431"},
       {DownloadRequest(settings, "cj1", lines(90, 800)), "HTTP/1.1 431"},
-      // Within every bound.
+      // Within the bound, however it is split into lines.
       {DownloadRequest(settings, "cj1", lines(90, 600)), "HTTP/1.1 404"},
+      {DownloadRequest(settings, "cj1", lines(1, 9000)), "HTTP/1.1 404"},
+      {DownloadRequest(settings, "cj1", lines(150, 10)), "HTTP/1.1 404"},
       // A line without end, sent until the server gives up on it.
       {"GET /ABCs/cj1 HTTP/1.1\r\nX-Endless: " + std::string(1 << 20, 'h'), "HTTP/1.1 431"},
   };

@@ -28,6 +28,10 @@ Result<> CreateFolder(const Path& path);
 Result<> RemoveAll(const Path& path);
 Result<> Rename(const Path& from, const Path& to);
 
+/// Raises this process's soft limit of open files to its hard limit, as a desktop's soft limit is often
+/// too low for what the game and its stand-in may hold at once.
+void RaiseFileLimit();
+
 /// The folder above the running program's `bin`, which holds `share` and `download`.
 Path InstallFolder();
 

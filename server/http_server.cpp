@@ -1,0 +1,550 @@
+#include "server/http_server.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <filesystem>
+#include <future>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "platform/base/log.h"
+
+namespace veyloran::server {
+namespace {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// The request line and the header lines, with their line breaks and the empty line after them.
+constexpr size_t kHeadLimit = 64 * 1024;
+constexpr size_t kBodyLimit = 1 << 20;
+/// What a connection reads at once beyond its head, at most.
+constexpr size_t kReadAhead = 4096;
+/// Open at once, whatever the file limit: each may hold a whole head.
+constexpr size_t kMostConnections = 1024;
+/// Descriptors left to the rest of the process, whatever crowd the server has.
+constexpr size_t kSpareDescriptors = 64;
+/// What a reply may wait for each of its writes.
+constexpr milliseconds kWriteLimit{5000};
+/// How long a connection is read on after its reply, for its peer to see the reply before the close.
+constexpr milliseconds kLinger{1000};
+/// What a reply holds in memory at once.
+constexpr size_t kBlock = 64 * 1024;
+/// How long accepting pauses when the process has no descriptor left.
+constexpr milliseconds kOutOfDescriptorsPause{50};
+
+std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
+
+/// The path of a request target, its escapes decoded; nothing when an escape is malformed.
+std::optional<std::string> DecodedPath(std::string_view target) {
+  target = target.substr(0, target.find('?'));
+  std::string path;
+  path.reserve(target.size());
+  for (size_t at = 0; at < target.size(); ++at) {
+    if (target[at] != '%') {
+      path += target[at];
+      continue;
+    }
+    unsigned value = 0;
+    if (at + 2 >= target.size()) return std::nullopt;
+    for (const char digit : target.substr(at + 1, 2)) {
+      const int nibble = std::isdigit(static_cast<unsigned char>(digit))    ? digit - '0'
+                         : std::isxdigit(static_cast<unsigned char>(digit)) ? (digit | 0x20) - 'a' + 10
+                                                                            : -1;
+      if (nibble < 0) return std::nullopt;
+      value = value * 16 + nibble;
+    }
+    path += static_cast<char>(value);
+    at += 2;
+  }
+  return path;
+}
+
+/// How many descriptors this process has open now.
+size_t OpenDescriptors() {
+  std::error_code failed;
+  size_t count = 0;
+  for (auto entry = std::filesystem::directory_iterator("/proc/self/fd", failed);
+       !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed)) {
+    ++count;
+  }
+  // Less the one that lists them.
+  return count > 0 ? count - 1 : 0;
+}
+
+/// How many connections and open files the server may hold at once.
+size_t DescriptorBudget() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMostConnections;
+  const size_t taken = OpenDescriptors() + kSpareDescriptors;
+  const size_t left = limit.rlim_cur > taken ? limit.rlim_cur - taken : 0;
+  return std::clamp<size_t>(left, 1, kMostConnections);
+}
+
+std::string Head(const HttpReply& reply, std::uint64_t length) {
+  std::string head = fmt::format("HTTP/1.1 {} {}\r\n", reply.status,
+                                 View(http::obsolete_reason(http::int_to_status(reply.status))));
+  for (const auto& [name, value] : reply.headers) head += fmt::format("{}: {}\r\n", name, value);
+  if (!reply.contentType.empty()) head += fmt::format("Content-Type: {}\r\n", reply.contentType);
+  head += fmt::format("Content-Length: {}\r\nConnection: close\r\n\r\n", length);
+  return head;
+}
+
+HttpReply Refusal(int status) { return {.status = status}; }
+
+/// Threads that run jobs in turn, where the thread that went idle last takes the next job. A light load so
+/// keeps to a thread or two: what a thread frees of another's small allocations stays in its allocator cache,
+/// and fewer threads keep less of it.
+template <typename Job>
+class LastIdleFirst {
+ public:
+  explicit LastIdleFirst(size_t count) {
+    for (size_t thread = 0; thread < count; ++thread) threads_.emplace_back([this] { Serve(); });
+  }
+  ~LastIdleFirst() { Stop(); }
+
+  void Post(Job job) {
+    const std::scoped_lock lock(mutex_);
+    if (stopping_) return;
+    queue_.push_back(std::move(job));
+    if (idle_.empty()) return;
+    idle_.back()->woken = true;
+    idle_.back()->wake.notify_one();
+    idle_.pop_back();
+  }
+
+  /// Drops the jobs not begun and waits for those under way.
+  void Stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+      queue_.clear();
+      for (Idle* idle : idle_) {
+        idle->woken = true;
+        idle->wake.notify_one();
+      }
+      idle_.clear();
+    }
+    for (std::thread& thread : threads_) {
+      if (thread.joinable()) thread.join();
+    }
+  }
+
+ private:
+  struct Idle {
+    std::condition_variable wake;
+    bool woken = false;
+  };
+
+  void Serve() {
+    Idle self;
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      if (queue_.empty()) {
+        self.woken = false;
+        idle_.push_back(&self);
+        self.wake.wait(lock, [&] { return self.woken; });
+        continue;
+      }
+      // The queue keeps its room.
+      Job job = std::move(queue_.front());
+      queue_.erase(queue_.begin());
+      lock.unlock();
+      job();
+      job = Job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  bool stopping_ = false;
+  std::vector<Job> queue_;
+  std::vector<Idle*> idle_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+std::string_view HttpRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (beast::iequals(beast::string_view(key.data(), key.size()),
+                       beast::string_view(name.data(), name.size()))) {
+      return value;
+    }
+  }
+  return {};
+}
+
+std::optional<FilePart> FilePart::Open(const char* path) {
+  const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return std::nullopt;
+  FilePart file(descriptor, 0);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  file.size_ = file.length_ = static_cast<std::uint64_t>(status.st_size);
+  return file;
+}
+
+FilePart::~FilePart() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+size_t FilePart::ReadNext(std::string& block) {
+  const size_t wanted = std::min<std::uint64_t>(block.size(), length_);
+  ssize_t count;
+  do count = pread(descriptor_, block.data(), wanted, static_cast<off_t>(offset_));
+  while (count < 0 && errno == EINTR);
+  if (count <= 0) return 0;
+  offset_ += count;
+  length_ -= count;
+  return static_cast<size_t>(count);
+}
+
+class HttpServer::Engine {
+ public:
+  explicit Engine(Options options)
+      : options_(std::move(options)), budget_(DescriptorBudget()), commands_(options_.commandThreads) {}
+
+  ~Engine();
+
+  std::optional<int> Listen(const std::string& host, int port) {
+    beast::error_code failed;
+    tcp::resolver resolver(io_);
+    const auto found = resolver.resolve(host, std::to_string(port), failed);
+    if (failed || found.empty()) return std::nullopt;
+    const tcp::endpoint endpoint = *found.begin();
+    acceptor_.open(endpoint.protocol(), failed);
+    if (!failed) acceptor_.set_option(net::socket_base::reuse_address(true), failed);
+    if (!failed) acceptor_.bind(endpoint, failed);
+    // A short backlog would drop the connections of a burst, to be tried again a second later.
+    if (!failed) acceptor_.listen(net::socket_base::max_listen_connections, failed);
+    if (failed) return std::nullopt;
+    const int bound = acceptor_.local_endpoint().port();
+    Accept();
+    thread_ = std::thread([this] { io_.run(); });
+    return bound;
+  }
+
+ private:
+  class Connection;
+  using Connections = std::list<std::shared_ptr<Connection>>;
+  /// Runs the command of a connection.
+  struct Command {
+    std::shared_ptr<Connection> connection;
+    void operator()() const;
+  };
+
+  void Accept();
+  void Admit(tcp::socket socket);
+  /// Closes the connection that has waited longest for its request, or that lingers after its reply;
+  /// whether there was one.
+  bool MakeRoom();
+  size_t InUse() const { return open_.size() + filesOpen_; }
+
+  const Options options_;
+  const size_t budget_;
+  net::io_context io_{1};
+  net::executor_work_guard<net::io_context::executor_type> work_ = net::make_work_guard(io_);
+  tcp::acceptor acceptor_{io_};
+  net::steady_timer pause_{io_};
+  LastIdleFirst<Command> commands_;
+  /// In the order they arrived. Only the reading thread touches these.
+  Connections open_;
+  size_t filesOpen_ = 0;
+  bool stopping_ = false;
+  /// Where every lingering connection drops what it still receives.
+  std::array<char, kReadAhead> dropped_{};
+  std::thread thread_;
+};
+
+class HttpServer::Engine::Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  enum class Stage { kReading, kServing, kLingering, kClosed };
+
+  Connection(Engine& engine, tcp::socket socket)
+      : engine_(engine), stream_(std::move(socket)), arrival_(SteadyClock::now()) {}
+
+  Stage stage() const { return stage_; }
+
+  /// On a command thread.
+  void RunCommand() {
+    HttpReply reply = Handled(*route_, request_);
+    net::post(engine_.io_, [self = shared_from_this(), reply = std::move(reply)]() mutable {
+      self->request_ = HttpRequest();
+      self->Reply(std::move(reply));
+    });
+  }
+
+  void Start(Connections::iterator place) {
+    place_ = place;
+    beast::error_code ignored;
+    stream_.socket().set_option(tcp::no_delay(true), ignored);
+    stream_.expires_at(arrival_ + engine_.options_.requestDeadline);
+    parser_.emplace();
+    parser_->header_limit(kHeadLimit);
+    parser_->body_limit(kBodyLimit);
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code error, size_t) { self->OnHead(error); });
+  }
+
+  void Close() {
+    if (stage_ == Stage::kClosed) return;
+    stage_ = Stage::kClosed;
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
+    ReleaseFile();
+    // The last owner may be the list.
+    const auto self = shared_from_this();
+    engine_.open_.erase(place_);
+  }
+
+ private:
+  void OnHead(beast::error_code error) {
+    if (stage_ != Stage::kReading) return;
+    if (error) return Fail(error);
+    const auto& head = parser_->get();
+    if (head.method() != http::verb::get) {
+      // Only a declared length is read: a chunked, compressed or unannounced body could be any size.
+      if (!parser_->content_length() || head.count(http::field::transfer_encoding) > 0 ||
+          head.count(http::field::content_encoding) > 0) {
+        return Reply(Refusal(411));
+      }
+    }
+    if (parser_->is_done()) return Dispatch();
+    if (beast::iequals(head[http::field::expect], "100-continue")) {
+      continueLine_ = "HTTP/1.1 100 Continue\r\n\r\n";
+      return net::async_write(stream_, net::buffer(continueLine_),
+                              [self = shared_from_this()](beast::error_code error, size_t) {
+                                if (self->stage_ != Stage::kReading) return;
+                                if (error) return self->Close();
+                                self->ReadBody();
+                              });
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
+    http::async_read(stream_, buffer_, *parser_,
+                     [self = shared_from_this()](beast::error_code error, size_t) {
+                       if (self->stage_ != Stage::kReading) return;
+                       if (error) return self->Fail(error);
+                       self->Dispatch();
+                     });
+  }
+
+  /// What a request that could not be read gets.
+  void Fail(beast::error_code error) {
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+      // The parser keeps the target once the request line has ended.
+      return Reply(Refusal(parser_->get().target().empty() ? 414 : 431));
+    }
+    if (error == http::error::body_limit) return Reply(Refusal(413));
+    // Anything else that the parser found wrong is malformed; the peer's leaving or the deadline is not.
+    const bool malformed = error.category() == make_error_code(http::error::bad_target).category() &&
+                           error != http::error::end_of_stream && error != http::error::partial_message;
+    if (malformed) return Reply(Refusal(400));
+    Close();
+  }
+
+  void Dispatch() {
+    auto message = parser_->release();
+    parser_.reset();
+    buffer_ = beast::flat_buffer();
+    const auto path = DecodedPath(View(message.target()));
+    if (!path) return Reply(Refusal(400));
+    HttpRequest request{.method = std::string(message.method_string()), .path = *path};
+    for (const auto& field : message) request.headers.emplace_back(field.name_string(), field.value());
+    request.body = std::move(message.body());
+
+    const auto route = std::ranges::find_if(engine_.options_.routes, [&](const Route& candidate) {
+      return candidate.method == request.method && request.path.starts_with(candidate.pathPrefix);
+    });
+    if (route == engine_.options_.routes.end()) return Reply(Refusal(404));
+    stage_ = Stage::kServing;
+    if (!route->onCommandThreads) return Reply(Handled(*route, request));
+    // The request stays here, to be freed by the thread that made it.
+    request_ = std::move(request);
+    route_ = &*route;
+    engine_.commands_.Post({shared_from_this()});
+  }
+
+  static HttpReply Handled(const Route& route, const HttpRequest& request) {
+    try {
+      return route.handle(request);
+    } catch (const std::exception& error) {
+      LogError("the stand-in failed on {}: {}", request.path, error.what());
+      return Refusal(500);
+    }
+  }
+
+  void Reply(HttpReply reply) {
+    if (stage_ == Stage::kClosed) return;
+    stage_ = Stage::kServing;
+    if (reply.file) {
+      ++engine_.filesOpen_;
+      file_ = std::move(reply.file);
+      if (engine_.InUse() > engine_.budget_ && !engine_.MakeRoom()) {
+        ReleaseFile();
+        reply = Refusal(503);
+      }
+    }
+    head_ = Head(reply, file_ ? file_->length() : reply.body.size());
+    body_ = std::move(reply.body);
+    stream_.expires_after(kWriteLimit);
+    const std::string_view first = std::string_view(body_).substr(0, kBlock);
+    bodySent_ = first.size();
+    const std::array<net::const_buffer, 2> pieces{net::buffer(head_),
+                                                  net::buffer(first.data(), first.size())};
+    net::async_write(stream_, pieces, [self = shared_from_this()](beast::error_code error, size_t) {
+      self->OnWritten(error);
+    });
+  }
+
+  void OnWritten(beast::error_code error) {
+    if (stage_ != Stage::kServing) return;
+    if (error) return Close();
+    head_ = std::string();
+    std::string_view piece;
+    if (file_ && file_->length() > 0) {
+      block_.resize(kBlock);
+      const size_t read = file_->ReadNext(block_);
+      if (read == 0) return Close();
+      piece = std::string_view(block_).substr(0, read);
+    } else if (!file_) {
+      piece = std::string_view(body_).substr(bodySent_, kBlock);
+      bodySent_ += piece.size();
+    }
+    if (piece.empty()) return Linger();
+    stream_.expires_after(kWriteLimit);
+    net::async_write(
+        stream_, net::buffer(piece.data(), piece.size()),
+        [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
+  }
+
+  /// Reads on until the peer closes or for a while, so that closing does not discard the reply.
+  void Linger() {
+    ReleaseFile();
+    body_ = std::string();
+    block_ = std::string();
+    stage_ = Stage::kLingering;
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream_.expires_after(kLinger);
+    Drop();
+  }
+
+  void Drop() {
+    stream_.async_read_some(net::buffer(engine_.dropped_),
+                            [self = shared_from_this()](beast::error_code error, size_t) {
+                              if (self->stage_ != Stage::kLingering) return;
+                              if (error) return self->Close();
+                              self->Drop();
+                            });
+  }
+
+  void ReleaseFile() {
+    if (!file_) return;
+    file_.reset();
+    --engine_.filesOpen_;
+  }
+
+  Engine& engine_;
+  beast::tcp_stream stream_;
+  const SteadyClock::time_point arrival_;
+  Stage stage_ = Stage::kReading;
+  Connections::iterator place_;
+  /// While its command runs.
+  HttpRequest request_;
+  const Route* route_ = nullptr;
+  beast::flat_buffer buffer_{kHeadLimit + kReadAhead};
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::string continueLine_;
+  std::string head_;
+  std::string body_;
+  size_t bodySent_ = 0;
+  std::optional<FilePart> file_;
+  std::string block_;
+};
+
+HttpServer::Engine::~Engine() {
+  std::promise<void> closed;
+  net::post(io_, [&] {
+    stopping_ = true;
+    beast::error_code ignored;
+    acceptor_.close(ignored);
+    pause_.cancel();
+    while (!open_.empty()) open_.front()->Close();
+    closed.set_value();
+  });
+  if (thread_.joinable()) closed.get_future().wait();
+  // Commands under way finish; those not begun are dropped.
+  commands_.Stop();
+  work_.reset();
+  if (thread_.joinable()) thread_.join();
+}
+
+void HttpServer::Engine::Command::operator()() const { connection->RunCommand(); }
+
+void HttpServer::Engine::Accept() {
+  acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+    if (stopping_ || error == net::error::operation_aborted) return;
+    if (!error) {
+      Admit(std::move(socket));
+      return Accept();
+    }
+    // Out of descriptors: the connection stays in the backlog until one is free.
+    if (error == net::error::no_descriptors || error.value() == ENFILE) MakeRoom();
+    pause_.expires_after(kOutOfDescriptorsPause);
+    pause_.async_wait([this](beast::error_code waited) {
+      if (!waited && !stopping_) Accept();
+    });
+  });
+}
+
+void HttpServer::Engine::Admit(tcp::socket socket) {
+  if (InUse() >= budget_ && !MakeRoom()) return;
+  open_.push_back(std::make_shared<Connection>(*this, std::move(socket)));
+  open_.back()->Start(std::prev(open_.end()));
+}
+
+bool HttpServer::Engine::MakeRoom() {
+  using Stage = Connection::Stage;
+  auto oldest = std::ranges::find(open_, Stage::kLingering, &Connection::stage);
+  if (oldest == open_.end()) oldest = std::ranges::find(open_, Stage::kReading, &Connection::stage);
+  if (oldest == open_.end()) return false;
+  const std::shared_ptr<Connection> closing = *oldest;
+  closing->Close();
+  return true;
+}
+
+HttpServer::HttpServer(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}
+
+HttpServer::~HttpServer() = default;
+
+std::optional<int> HttpServer::Listen(const std::string& host, int port) {
+  return engine_->Listen(host, port);
+}
+
+}  // namespace veyloran::server

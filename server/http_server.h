@@ -1,0 +1,116 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace veyloran::server {
+
+/// A request as the server has read it, whole.
+struct HttpRequest {
+  std::string method;
+  /// The target's path, its escapes decoded, without the query.
+  std::string path;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+
+  /// The value of the first header of that name, in any case; empty when there is none.
+  std::string_view Header(std::string_view name) const;
+};
+
+/// A regular file to send, or a part of it, read as it goes.
+class FilePart {
+ public:
+  /// The whole file; nothing when it is missing, unreadable or no regular file. Opening waits for nothing,
+  /// even on a pipe.
+  static std::optional<FilePart> Open(const char* path);
+  FilePart(FilePart&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)),
+        size_(other.size_),
+        offset_(other.offset_),
+        length_(other.length_) {}
+  FilePart& operator=(FilePart&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    size_ = other.size_;
+    offset_ = other.offset_;
+    length_ = other.length_;
+    return *this;
+  }
+  ~FilePart();
+
+  /// Of the whole file.
+  std::uint64_t size() const { return size_; }
+  /// What is still to be sent.
+  std::uint64_t length() const { return length_; }
+  /// Sends only `length` bytes from `offset` on.
+  void Narrow(std::uint64_t offset, std::uint64_t length) {
+    offset_ = offset;
+    length_ = length;
+  }
+  /// Reads the next bytes into `block`, at most its size; gives how many, 0 at the end or on a failure.
+  size_t ReadNext(std::string& block);
+
+ private:
+  FilePart(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size), length_(size) {}
+
+  int descriptor_;
+  std::uint64_t size_;
+  std::uint64_t offset_ = 0;
+  std::uint64_t length_;
+};
+
+struct HttpReply {
+  int status = 200;
+  /// Besides the length, the type and the closing of the connection, which the server adds.
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string contentType;
+  std::string body;
+  /// Sent in place of the body.
+  std::optional<FilePart> file;
+};
+
+/// An HTTP/1.1 server for hostile peers, one request a connection. One thread reads every request and writes
+/// every reply, as they come, so a slow peer costs a socket and not a thread. Each request is read once, by
+/// one parser, within bounds: its head, its body, and the time from its connection. The number of connections
+/// is bounded too: when it is reached, the one that has waited longest for its request is closed.
+class HttpServer {
+ public:
+  using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+  struct Route {
+    std::string method;
+    /// What the decoded path starts with.
+    std::string pathPrefix;
+    /// Runs on the command threads, as it may take long, or else on the reading thread, as it only opens a
+    /// file.
+    bool onCommandThreads;
+    Handler handle;
+  };
+
+  struct Options {
+    /// From the connection to the last byte of the request.
+    std::chrono::milliseconds requestDeadline;
+    size_t commandThreads;
+    std::vector<Route> routes;
+  };
+
+  explicit HttpServer(Options options);
+  /// Closes every connection, waits for the commands under way, and joins.
+  ~HttpServer();
+
+  /// Serves `port` of `host`, or any free port when it is 0, and gives the port; nothing when it cannot be
+  /// had.
+  std::optional<int> Listen(const std::string& host, int port);
+
+ private:
+  class Engine;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace veyloran::server
