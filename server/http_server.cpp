@@ -44,6 +44,8 @@ constexpr size_t kReadAhead = 4096;
 constexpr size_t kMostConnections = 1024;
 /// Descriptors left to the rest of the process, whatever crowd the server has.
 constexpr size_t kSpareDescriptors = 64;
+/// What the commands open for a moment: the outbox to append to, the database's temporary files.
+constexpr size_t kPassingDescriptors = 4;
 /// What a reply may wait for each of its writes.
 constexpr milliseconds kWriteLimit{5000};
 /// How long a connection is read on after its reply, for its peer to see the reply before the close.
@@ -92,11 +94,11 @@ size_t OpenDescriptors() {
   return count > 0 ? count - 1 : 0;
 }
 
-/// How many connections and open files the server may hold at once.
+/// How many connections and open files the server may hold at once, besides what the process holds now.
 size_t DescriptorBudget() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMostConnections;
-  const size_t taken = OpenDescriptors() + kSpareDescriptors;
+  const size_t taken = OpenDescriptors() + kPassingDescriptors + kSpareDescriptors;
   const size_t left = limit.rlim_cur > taken ? limit.rlim_cur - taken : 0;
   return std::clamp<size_t>(left, 1, kMostConnections);
 }
@@ -222,8 +224,7 @@ size_t FilePart::ReadNext(std::string& block) {
 
 class HttpServer::Engine {
  public:
-  explicit Engine(Options options)
-      : options_(std::move(options)), budget_(DescriptorBudget()), commands_(options_.commandThreads) {}
+  explicit Engine(Options options) : options_(std::move(options)), commands_(options_.commandThreads) {}
 
   ~Engine();
 
@@ -239,6 +240,8 @@ class HttpServer::Engine {
     // A short backlog would drop the connections of a burst, to be tried again a second later.
     if (!failed) acceptor_.listen(net::socket_base::max_listen_connections, failed);
     if (failed) return std::nullopt;
+    // Once the server holds all it needs of its own.
+    budget_ = DescriptorBudget();
     const int bound = acceptor_.local_endpoint().port();
     Accept();
     thread_ = std::thread([this] { io_.run(); });
@@ -262,7 +265,7 @@ class HttpServer::Engine {
   size_t InUse() const { return open_.size() + filesOpen_; }
 
   const Options options_;
-  const size_t budget_;
+  size_t budget_ = 0;
   net::io_context io_{1};
   net::executor_work_guard<net::io_context::executor_type> work_ = net::make_work_guard(io_);
   tcp::acceptor acceptor_{io_};
@@ -357,8 +360,12 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
   /// What a request that could not be read gets.
   void Fail(beast::error_code error) {
     if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-      // The parser keeps the target once the request line has ended.
-      return Reply(Refusal(parser_->get().target().empty() ? 414 : 431));
+      // The parser takes the request line when it arrives with the first bytes, and otherwise nothing of a
+      // head before it has all of it.
+      const auto received = buffer_.cdata();
+      const std::string_view head(static_cast<const char*>(received.data()), received.size());
+      const bool requestLineEnded = !parser_->get().target().empty() || head.find('\n') != head.npos;
+      return Reply(Refusal(requestLineEnded ? 431 : 414));
     }
     if (error == http::error::body_limit) return Reply(Refusal(413));
     // Anything else that the parser found wrong is malformed; the peer's leaving or the deadline is not.

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
 #include <thread>
 
 #include "support/memory_use.h"
@@ -13,19 +17,25 @@ using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::SizeIs;
 using testing::StartsWith;
+
+/// What a server page answers, whole, in the body of a reply.
+constexpr const char* kPageBody = R"({"n0":"0#0_8_0*9_9_1"})";
 
 class RequestBounds : public testing::Test, protected RunningStandIn {
  protected:
-  /// The whole reply to `request`, sent at once.
-  std::string Exchange(std::string_view request) const {
+  /// The whole reply to `request`, sent at once, and whether the server closed the connection after it.
+  std::pair<std::string, bool> Exchange(std::string_view request) const {
     const RawClient client(port());
     client.Send(request);
-    return client.Receive(5s);
+    std::string reply = client.Receive(5s);
+    return {std::move(reply), client.IsClosed(0ms)};
   }
   std::string Download(std::string_view file, std::string_view headerLines = "") const {
-    return Exchange(DownloadRequest(settings, file, headerLines));
+    return Exchange(DownloadRequest(settings, file, headerLines)).first;
+  }
+  std::string Page(std::string_view headerLines = "") const {
+    return Exchange(CallRequest(settings, "CreateUser", R"({"Send":"7=0"})", headerLines)).first;
   }
 
   static constexpr size_t kPackageBytes = 16 << 20;
@@ -45,32 +55,165 @@ TEST_F(RequestBounds, ADownloadHonoursOneRangeAtMost) {
   for (const std::string& ranges : {overlapping + "\r\n", std::string("Range: bytes=0-9,20-29\r\n"),
                                     std::string("Range: bytes=1048576-\r\n")}) {
     const std::string reply = Download("cj1", ranges);
-    EXPECT_THAT(reply, StartsWith("HTTP/1.1 416")) << ranges;
+    EXPECT_THAT(reply, AllOf(StartsWith("HTTP/1.1 416"), HasSubstr("Content-Range: bytes */1048576")))
+        << ranges;
     EXPECT_LT(reply.size(), 1000u) << ranges;
   }
   EXPECT_THAT(Download("cj1"), EndsWith("\r\n\r\n" + bytes));
 }
 
-TEST_F(RequestBounds, HeadsAreBoundedWhileTheyArrive) {
+TEST_F(RequestBounds, ACallIgnoresRanges) {
+  std::string many = "Range: bytes=0-0";
+  for (int range = 1; range < 2000; ++range) many += ",0-0";
+  for (const std::string& ranges :
+       {std::string("Range: bytes=0-0\r\n"), std::string("Range: bytes=0-3,5-9\r\n"), many + "\r\n"}) {
+    EXPECT_THAT(Page(ranges),
+                AllOf(StartsWith("HTTP/1.1 200"), EndsWith(std::string("\r\n\r\n") + kPageBody)))
+        << ranges.substr(0, 40);
+  }
+}
+
+TEST_F(RequestBounds, HeadsAreBoundedInAllWhileTheyArrive) {
   const auto lines = [](int count, size_t length) {
     std::string text;
     for (int line = 0; line < count; ++line)
       text += fmt::format("X-{}: {}\r\n", line, std::string(length, 'h'));
     return text;
   };
-  const std::pair<std::string, const char*> exchanges[] = {
-      {DownloadRequest(settings, std::string(70'000, 'a')), "HTTP/1.1 414"},
-      {DownloadRequest(settings, "cj1", lines(1, 70'000)), "HTTP/1.1 431"},
-      {DownloadRequest(settings, "cj1", lines(90, 800)), "HTTP/1.1 431"},
-      // Within the bound, however it is split into lines.
-      {DownloadRequest(settings, "cj1", lines(90, 600)), "HTTP/1.1 404"},
-      {DownloadRequest(settings, "cj1", lines(1, 9000)), "HTTP/1.1 404"},
-      {DownloadRequest(settings, "cj1", lines(150, 10)), "HTTP/1.1 404"},
-      // A line without end, sent until the server gives up on it.
-      {"GET /ABCs/cj1 HTTP/1.1\r\nX-Endless: " + std::string(1 << 20, 'h'), "HTTP/1.1 431"},
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
   };
-  for (const auto& [request, reply] : exchanges) {
-    EXPECT_THAT(Exchange(request), StartsWith(reply)) << request.substr(0, 80);
+  const Case exchanges[] = {
+      // Within 64 KiB in all, however long a line or however many the lines: the route answers.
+      {"a request line of 9 KB", DownloadRequest(settings, std::string(9000, 'a')), 404},
+      {"a header line of 9 KB", DownloadRequest(settings, "cj1", lines(1, 9000)), 404},
+      {"a header line of 60 KB", DownloadRequest(settings, "cj1", lines(1, 60'000)), 404},
+      {"150 header lines", DownloadRequest(settings, "cj1", lines(150, 10)), 404},
+      {"60 header lines of 1 KB", DownloadRequest(settings, "cj1", lines(60, 1000)), 404},
+      {"150 header lines without the account", "GET /ABCs/cj1 HTTP/1.1\r\n" + lines(150, 10) + "\r\n", 401},
+      // Beyond it: the request line when it has not ended within the bound, else the head.
+      {"a request line of 70 KB", DownloadRequest(settings, std::string(70'000, 'a')), 414},
+      {"a request line without end", "GET /" + std::string(1 << 20, 'a'), 414},
+      {"a request line of 60 KB and 10 KB of header lines",
+       DownloadRequest(settings, std::string(60'000, 'a'), lines(10, 1000)), 431},
+      {"a header line of 70 KB", DownloadRequest(settings, "cj1", lines(1, 70'000)), 431},
+      {"70 header lines of 1 KB", DownloadRequest(settings, "cj1", lines(70, 1000)), 431},
+      {"5000 header lines", DownloadRequest(settings, "cj1", lines(5000, 10)), 431},
+      {"a header line without end", "GET /ABCs/cj1 HTTP/1.1\r\nX-Endless: " + std::string(1 << 20, 'h'), 431},
+      // Malformed: a bare line feed seems to end the head, and 1 MB of header lines follow it.
+      {"a bare line feed", "GET /ABCs/cj1 HTTP/1.1\r\n\n" + lines(50'000, 10), 400},
+  };
+  for (const auto& [what, request, status] : exchanges) {
+    const auto [received, closed] = Exchange(request);
+    EXPECT_THAT(received, StartsWith(fmt::format("HTTP/1.1 {}", status))) << what;
+    // Refused by the parser: closed, however much more the client would send.
+    if (status != 404 && status != 401) {
+      EXPECT_TRUE(closed) << what;
+    }
+  }
+}
+
+TEST_F(RequestBounds, RoutesMatchTheDecodedPath) {
+  ASSERT_TRUE(WriteFileAtomically(servedFolder() / "BB0.text", "1.7"));
+  const auto get = [&](std::string_view target) { return Exchange(GetRequest(settings, target)).first; };
+  EXPECT_THAT(get("/%41BCs/BB0.text"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("\r\n\r\n1.7")));
+  EXPECT_THAT(get("/ABCs/BB0%2etext"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("\r\n\r\n1.7")));
+  EXPECT_THAT(Exchange(CallRequest(settings, "Create%55ser", R"({"Send":"7=0"})")).first,
+              AllOf(StartsWith("HTTP/1.1 200"), EndsWith(kPageBody)));
+  EXPECT_THAT(get("/ABCs/%2E%2E/data/backend.sqlite"), StartsWith("HTTP/1.1 404"));
+  EXPECT_THAT(get("/ABCs/%2e%2e%2fdata%2fbackend.sqlite"), StartsWith("HTTP/1.1 404"));
+  // Two spaces where a request line has one.
+  EXPECT_THAT(get(" /ABCs/BB0.text"), StartsWith("HTTP/1.1 400"));
+  EXPECT_THAT(get("/ABCs/BB0.text "), StartsWith("HTTP/1.1 400"));
+}
+
+TEST_F(RequestBounds, BodiesAreBoundedBeforeTheyArrive) {
+  const std::string oversized = fmt::format("Content-Length: {}\r\n", (1 << 20) + 1);
+  std::string fullPage = R"({"Send":"7=0")";
+  fullPage += std::string((1 << 20) - fullPage.size() - 1, ' ') + "}";
+  const auto call = [&](std::string_view body, std::string_view headerLines = "") {
+    return CallRequest(settings, "CreateUser", body, headerLines);
+  };
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const Case exchanges[] = {
+      // Refused on its head alone: the body never comes.
+      {"over 1 MiB", CallHead(settings, "CreateUser", oversized), 413},
+      {"over 1 MiB, expecting to continue",
+       CallHead(settings, "CreateUser", oversized + "Expect: 100-continue\r\n"), 413},
+      {"no length", CallHead(settings, "CreateUser"), 411},
+      {"chunked",
+       CallHead(settings, "CreateUser", "Transfer-Encoding: chunked\r\n") +
+           "e\r\n{\"Send\":\"7=0\"}\r\n0\r\n\r\n",
+       411},
+      {"compressed", call(R"({"Send":"7=0"})", "Content-Encoding: gzip\r\n"), 411},
+      // A table with the text "Send" and nothing nested in it.
+      {"1 MiB", call(fullPage), 200},
+      {"another field", call(R"({"Send":"7=0","Also":1})"), 200},
+      {"a list for the text", call(R"({"Send":["7=0"]})"), 400},
+      {"a table in the table", call(R"({"Send":"7=0","Also":{}})"), 400},
+      {"a number for the text", call(R"({"Send":7})"), 400},
+      {"a list", call(R"(["7=0"])"), 400},
+      {"a table without end", call(R"({"Send":"7=0")"), 400},
+  };
+  for (const auto& [what, request, status] : exchanges) {
+    EXPECT_THAT(Exchange(request).first, StartsWith(fmt::format("HTTP/1.1 {}", status))) << what;
+  }
+
+  const RawClient client(port());
+  client.Send(CallHead(settings, "CreateUser", "Content-Length: 14\r\nExpect: 100-continue\r\n"));
+  EXPECT_THAT(client.Receive(500ms), AllOf(StartsWith("HTTP/1.1 100 Continue\r\n"), EndsWith("\r\n\r\n")));
+  client.Send(R"({"Send":"7=0"})");
+  EXPECT_THAT(client.Receive(5s), AllOf(StartsWith("HTTP/1.1 200"), EndsWith(kPageBody)));
+}
+
+TEST_F(RequestBounds, DeepBodiesAreRefusedAsTheyArrive) {
+  const std::string request = CallRequest(settings, "CreateUser", std::string(1 << 20, '['));
+  const double idle = MebibytesInUse();
+  double most = idle;
+  std::atomic<int> done = 0;
+  {
+    std::vector<std::jthread> calls;
+    for (int call = 0; call < 32; ++call) {
+      calls.emplace_back([&] {
+        const RawClient client(port());
+        client.Send(request);
+        EXPECT_THAT(client.Receive(10s), StartsWith("HTTP/1.1 400"));
+        ++done;
+      });
+    }
+    while (done < 32) {
+      most = std::max(most, MebibytesInUse());
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+  EXPECT_LT(most - idle, kMostGrowth);
+}
+
+TEST_F(RequestBounds, OnlyRegularFilesAreServed) {
+  ASSERT_EQ(mkfifo((servedFolder() / "pipe0").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", servedFolder() / "zero0");
+  ASSERT_TRUE(CreateFolder(servedFolder() / "folder0"));
+  for (const char* file : {"pipe0", "zero0", "folder0"}) {
+    const RawClient client(port());
+    client.Send(DownloadRequest(settings, file));
+    EXPECT_THAT(client.Receive(2s), StartsWith("HTTP/1.1 404")) << file;
+  }
+  // One more on its way while the server stops.
+  const RawClient pending(port());
+  pending.Send(DownloadRequest(settings, "pipe0"));
+  std::this_thread::sleep_for(100ms);
+  auto stopped = std::async(std::launch::async, [&] { Restart(); });
+  EXPECT_EQ(stopped.wait_for(2s), std::future_status::ready);
+  // A server that waits for a writer to the pipe gets one, so that the test ends.
+  while (stopped.wait_for(100ms) != std::future_status::ready) {
+    const int writer = open((servedFolder() / "pipe0").c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
   }
 }
 

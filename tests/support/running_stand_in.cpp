@@ -17,7 +17,7 @@ void RunningStandIn::Restart() {
   standIn_->FillEmptyUrls(settings);
 }
 
-std::string RunningStandIn::Call(std::string_view function, std::string_view command) const {
+std::string CallBackend(const Settings& settings, std::string_view function, std::string_view command) {
   Jobs jobs;
   BackendClient client(jobs, settings, 0);
   std::string answer;
@@ -25,6 +25,10 @@ std::string RunningStandIn::Call(std::string_view function, std::string_view com
               [&](const auto& reply) { answer = reply ? reply->values[0] : reply.error(); });
   jobs.Finish();
   return answer;
+}
+
+std::string RunningStandIn::Call(std::string_view function, std::string_view command) const {
+  return CallBackend(settings, function, command);
 }
 
 int RunningStandIn::port() const {
@@ -40,10 +44,29 @@ std::string RunningStandIn::NewPlayer(int number) const {
 
 std::string RunningStandIn::DownloadRequest(const Settings& settings, std::string_view file,
                                             std::string_view headerLines) {
+  return GetRequest(settings, fmt::format("/ABCs/{}", file), headerLines);
+}
+
+std::string RunningStandIn::GetRequest(const Settings& settings, std::string_view target,
+                                       std::string_view headerLines) {
   const auto [name, value] = httplib::make_basic_authentication_header(settings.Text("download.user"),
                                                                        settings.Text("download.password"));
-  return fmt::format("GET /ABCs/{} HTTP/1.1\r\nHost: stand-in\r\n{}: {}\r\n{}\r\n", file, name, value,
+  return fmt::format("GET {} HTTP/1.1\r\nHost: stand-in\r\n{}: {}\r\n{}\r\n", target, name, value,
                      headerLines);
+}
+
+std::string RunningStandIn::CallHead(const Settings& settings, std::string_view function,
+                                     std::string_view headerLines) {
+  return fmt::format(
+      "POST /functions/{} HTTP/1.1\r\nHost: stand-in\r\nX-Application-Id: {}\r\nX-REST-Key: {}\r\n"
+      "Content-Type: application/json\r\n{}\r\n",
+      function, settings.Text("backend.app_id0"), settings.Text("backend.rest_key0"), headerLines);
+}
+
+std::string RunningStandIn::CallRequest(const Settings& settings, std::string_view function,
+                                        std::string_view body, std::string_view headerLines) {
+  return CallHead(settings, function, fmt::format("Content-Length: {}\r\n{}", body.size(), headerLines)) +
+         std::string(body);
 }
 
 }  // namespace veyloran

@@ -8,6 +8,9 @@
 
 namespace veyloran {
 
+/// The reply fields of a command to the backend of `settings`, joined by "#", or why the call failed.
+std::string CallBackend(const Settings& settings, std::string_view function, std::string_view command);
+
 /// A stand-in on temporary folders, for tests that talk to it over HTTP.
 class RunningStandIn {
  public:
@@ -27,6 +30,15 @@ class RunningStandIn {
   /// The head of a download of `file` with the account of `settings`, which may add `headerLines`.
   static std::string DownloadRequest(const Settings& settings, std::string_view file,
                                      std::string_view headerLines = "");
+  /// The head of a GET of `target` as it is written on the request line, with the download account.
+  static std::string GetRequest(const Settings& settings, std::string_view target,
+                                std::string_view headerLines = "");
+  /// The head of a call of `function` with the keys of `settings`, and `headerLines`, which declare the body.
+  static std::string CallHead(const Settings& settings, std::string_view function,
+                              std::string_view headerLines = "");
+  /// A whole call of `function` whose body is `body`.
+  static std::string CallRequest(const Settings& settings, std::string_view function, std::string_view body,
+                                 std::string_view headerLines = "");
 
   Path dataFolder() const { return folder_.path() / "data"; }
   /// The folder whose files it serves; empty at first.

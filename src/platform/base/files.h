@@ -29,8 +29,8 @@ Result<> RemoveAll(const Path& path);
 Result<> Rename(const Path& from, const Path& to);
 
 /// Raises this process's soft limit of open files to its hard limit, as a desktop's soft limit is often
-/// too low for what the game and its stand-in may hold at once.
-void RaiseFileLimit();
+/// too low for what the game and its stand-in may hold at once; gives the soft limit in force.
+size_t RaiseFileLimit();
 
 /// The folder above the running program's `bin`, which holds `share` and `download`.
 Path InstallFolder();

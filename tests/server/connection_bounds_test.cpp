@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <numeric>
+#include <thread>
+
+#include "support/memory_use.h"
+#include "support/raw_client.h"
+#include "support/running_stand_in.h"
+#include "support/server_process.h"
+
+namespace veyloran {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+using testing::Each;
+using testing::Ge;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+constexpr const char* kLogIn = "0=player0000=password1";
+constexpr size_t kMostConnections = 1024;
+
+SteadyClock::duration TimedLogIn(const Settings& settings) {
+  const auto start = SteadyClock::now();
+  EXPECT_THAT(CallBackend(settings, "CreateUser", kLogIn), StartsWith("0#"));
+  return SteadyClock::now() - start;
+}
+
+/// Connections that say nothing, opened without waiting for the server to take them.
+class Crowd {
+ public:
+  Crowd(int port, int count) {
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    for (int connection = 0; connection < count; ++connection) {
+      sockets_.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+      EXPECT_GE(sockets_.back(), 0);
+      connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+  }
+  Crowd(const Crowd&) = delete;
+  Crowd& operator=(const Crowd&) = delete;
+  ~Crowd() {
+    for (const int socket : sockets_) close(socket);
+  }
+
+ private:
+  std::vector<int> sockets_;
+};
+
+TEST(ConnectionBounds, TheOneThatWaitedLongestMakesRoom) {
+  ASSERT_GE(RaiseFileLimit(), 3 * kMostConnections);
+  RunningStandIn server;
+  server.settings.Set("backend.time_limit", 5);
+  server.NewPlayer();
+  constexpr size_t kBeyond = 32;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (size_t client = 0; client < kMostConnections + kBeyond; ++client) {
+    clients.push_back(std::make_unique<RawClient>(server.port()));
+    clients.back()->Send("GET /ABCs/cj1 HTTP/1.1\r\n");
+  }
+  EXPECT_LT(TimedLogIn(server.settings), 3s);
+  std::this_thread::sleep_for(200ms);
+  std::vector<size_t> open;
+  for (size_t client = 0; client < clients.size(); ++client) {
+    if (!clients[client]->IsClosed(0ms)) open.push_back(client);
+  }
+  EXPECT_LE(open.size(), kMostConnections);
+  // The oldest made room for the newest.
+  EXPECT_THAT(open, Each(Ge(kBeyond)));
+  std::vector<size_t> newest(kBeyond);
+  std::iota(newest.begin(), newest.end(), clients.size() - kBeyond);
+  EXPECT_THAT(open, IsSupersetOf(newest));
+}
+
+TEST(ConnectionBounds, UnfinishedHeadsTakeBoundedMemory) {
+  constexpr int kClients = 4000;
+  ASSERT_GE(RaiseFileLimit(), kClients + 2 * kMostConnections);
+  RunningStandIn server;
+  server.settings.Set("backend.time_limit", 5);
+  server.NewPlayer();
+  std::string head = "GET /ABCs/cj1 HTTP/1.1\r\n";
+  for (int line = 0; head.size() < (60 << 10) - 1024; ++line) {
+    head += fmt::format("X-{}: {}\r\n", line, std::string(1000, 'h'));
+  }
+  const double idle = MebibytesInUse();
+  double most = idle;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int client = 0; client < kClients; ++client) {
+    clients.push_back(std::make_unique<RawClient>(server.port()));
+    clients.back()->Send(head);
+    if (client % 100 == 0) most = std::max(most, MebibytesInUse());
+  }
+  EXPECT_LT(TimedLogIn(server.settings), 3s);
+  most = std::max(most, MebibytesInUse());
+  EXPECT_LT(most - idle, 128);
+}
+
+TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
+  constexpr int kClients = 2000;
+  constexpr size_t kFileLimit = 1024;
+  ASSERT_GE(RaiseFileLimit(), kClients + 100u);
+  ServerProcess server(kFileLimit);
+  ASSERT_NE(server.port(), 0);
+  server.settings.Set("backend.time_limit", 5);
+  CallBackend(server.settings, "CreateUser", "1=player0000=password1=13800000000");
+  EXPECT_LT(TimedLogIn(server.settings), 3s);
+  const size_t idle = server.OpenDescriptors();
+  size_t most = idle;
+  {
+    const Crowd crowd(server.port(), kClients);
+    for (int look = 0; look < 10; ++look) {
+      most = std::max(most, server.OpenDescriptors());
+      std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LT(TimedLogIn(server.settings), 3s);
+    most = std::max(most, server.OpenDescriptors());
+  }
+  EXPECT_LE(most, kFileLimit - 64);
+  // They come back when the crowd leaves.
+  size_t left = server.OpenDescriptors();
+  for (const auto end = SteadyClock::now() + 3s; left > idle && SteadyClock::now() < end;) {
+    std::this_thread::sleep_for(50ms);
+    left = server.OpenDescriptors();
+  }
+  EXPECT_LE(left, idle);
+}
+
+}  // namespace
+}  // namespace veyloran

@@ -1,0 +1,86 @@
+#include "support/server_process.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/base/text.h"
+
+namespace veyloran {
+
+ServerProcess::ServerProcess(size_t fileLimit) {
+  // Built beside the tests.
+  const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "veyloran-server";
+  const std::string data = (folder_.path() / "data").string();
+  const std::string download = folder_.path().string();
+  std::filesystem::create_directories(folder_.path() / "ABCs");
+  int output[2];
+  if (pipe(output) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    // Nothing of the tests' own, so that it starts with what a fresh program has.
+    close_range(STDERR_FILENO + 1, ~0U, 0);
+    const rlimit limit{.rlim_cur = fileLimit, .rlim_max = fileLimit};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    execl(program.c_str(), "veyloran-server", "--data-dir", data.c_str(), "--download-dir", download.c_str(),
+          "--port", "0", nullptr);
+    _exit(127);
+  }
+  close(output[1]);
+  // "Serving on http://127.0.0.1:PORT/"
+  std::string said;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+    pollfd entry{.fd = output[0], .events = POLLIN, .revents = 0};
+    char bytes[256];
+    if (poll(&entry, 1, 100) <= 0) continue;
+    const ssize_t count = read(output[0], bytes, sizeof bytes);
+    if (count <= 0) break;
+    said.append(bytes, count);
+  }
+  close(output[0]);
+  const size_t colon = said.rfind(':');
+  const auto port = colon == std::string::npos
+                        ? std::nullopt
+                        : ParseInt(said.substr(colon + 1, said.find('/', colon) - colon - 1));
+  if (!port) {
+    ADD_FAILURE() << program << " said: " << said;
+    return;
+  }
+  port_ = *port;
+  for (const char* key : {"backend.url", "download.url"})
+    settings.Set(key, fmt::format("http://127.0.0.1:{}/", port_));
+}
+
+ServerProcess::~ServerProcess() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() < end) {
+      usleep(10'000);
+      continue;
+    }
+    ADD_FAILURE() << "veyloran-server did not stop";
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    return;
+  }
+}
+
+size_t ServerProcess::OpenDescriptors() const {
+  const auto entries = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid_));
+  return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+}
+
+}  // namespace veyloran

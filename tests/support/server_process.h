@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
+
+namespace veyloran {
+
+/// The built `veyloran-server` in a process of its own, on temporary folders.
+class ServerProcess {
+ public:
+  /// `fileLimit`: its soft and hard limit of open files.
+  explicit ServerProcess(size_t fileLimit);
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  /// Stops it and waits for it.
+  ~ServerProcess();
+
+  int port() const { return port_; }
+  /// How many descriptors it has open.
+  size_t OpenDescriptors() const;
+
+  /// The defaults, with both addresses pointing at it.
+  Settings settings;
+
+ private:
+  TemporaryFolder folder_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace veyloran
