@@ -18,6 +18,7 @@ constexpr const char* kSchema = R"(
     id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, phone TEXT NOT NULL UNIQUE,
     salt TEXT NOT NULL, hash TEXT NOT NULL, identity_bound INTEGER NOT NULL DEFAULT 0);
   CREATE TABLE IF NOT EXISTS player_ids (digest TEXT NOT NULL UNIQUE, account INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS player_ids_by_account ON player_ids (account);
   CREATE TABLE IF NOT EXISTS sms_codes (
     phone TEXT PRIMARY KEY, digest TEXT NOT NULL, expiry TEXT NOT NULL, guesses_left INTEGER NOT NULL,
     day TEXT NOT NULL, sent_that_day INTEGER NOT NULL);
