@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -221,6 +222,37 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   clock.Advance(29s);
   EXPECT_EQ(logIn(0, "password1"), "101");
   clock.Advance(1s);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+}
+
+TEST_F(StandInTest, ALockLastsItsWholeLengthToTheMillisecond) {
+  const auto logIn = [&](int player, std::string_view password) {
+    return Account(fmt::format("0=player{:04}={}", player, password));
+  };
+  // The wrong passwords in a row, and the lock that the last of them starts.
+  const std::pair<int, std::chrono::milliseconds> locks[] = {{3, 2s}, {4, 4s}, {7, 30s}};
+  for (int player = 0; player < std::ssize(locks); ++player) {
+    const auto [wrongOnes, length] = locks[player];
+    NewPlayer(player);
+    // Mid-second, where a lock kept to the second would end early.
+    clock.Set(DateTime(2027, 6, 9, 11, player) + 600ms);
+    for (int guess = 0; guess < wrongOnes; ++guess) {
+      // Past any lock, so that the guess counts.
+      if (guess >= 3) clock.Advance(31s);
+      EXPECT_EQ(logIn(player, "guessed1"), "101");
+    }
+    clock.Advance(length - 1ms);
+    EXPECT_EQ(logIn(player, "password1"), "101") << wrongOnes;
+    clock.Advance(1ms);
+    EXPECT_THAT(logIn(player, "password1"), StartsWith("0#")) << wrongOnes;
+  }
+
+  // As earlier versions kept it, to the second: it ends as that second starts.
+  SQLite::Database db((dataFolder() / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
+  db.exec("INSERT INTO wrong_passwords VALUES (1, 3, '2027/06/09 12:00:02')");
+  clock.Set(DateTime(2027, 6, 9, 12, 0, 1) + 999ms);
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  clock.Advance(1ms);
   EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
 }
 
