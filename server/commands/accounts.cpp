@@ -18,6 +18,7 @@ constexpr const char* kSchema = R"(
     id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, phone TEXT NOT NULL UNIQUE,
     salt TEXT NOT NULL, hash TEXT NOT NULL, identity_bound INTEGER NOT NULL DEFAULT 0);
   CREATE TABLE IF NOT EXISTS player_ids (digest TEXT NOT NULL UNIQUE, account INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS player_ids_by_account ON player_ids (account);
   CREATE TABLE IF NOT EXISTS sms_codes (
     phone TEXT PRIMARY KEY, digest TEXT NOT NULL, expiry TEXT NOT NULL, guesses_left INTEGER NOT NULL,
     day TEXT NOT NULL, sent_that_day INTEGER NOT NULL);
@@ -58,12 +59,18 @@ Seconds LockAfter(int wrongPasswords) {
   return doublings < 0 ? Seconds(0) : std::min(kFirstLock * (1 << doublings), kLongestLock);
 }
 
+/// A moment as `wrong_passwords` keeps it, to the millisecond: "2027/06/09 10:00:02.600". It is compared as
+/// text, so that a lock kept to the second, as earlier versions wrote it, ends as its second starts.
+std::string Exact(DateTime time) {
+  return fmt::format("{}.{:03}", time.ToString(), (time - time.WholeSecond()).count());
+}
+
 /// Counts one more wrong password for the account, and locks it from the third in a row.
 void NoteWrongPassword(const Call& call, AccountId account) {
   auto row = call.db.Query("SELECT count FROM wrong_passwords WHERE account = ?", account);
   const int count = (row.executeStep() ? row.getColumn(0).getInt() : 0) + 1;
   call.db.Run("INSERT OR REPLACE INTO wrong_passwords VALUES (?, ?, ?)", account, count,
-              (call.now + LockAfter(count)).ToString());
+              Exact(call.now + LockAfter(count)));
 }
 
 /// The account named by the first field, if the second is its password and guessing has not locked it.
@@ -73,7 +80,7 @@ std::optional<AccountId> Authenticate(const Call& call) {
   if (!row.executeStep()) return std::nullopt;
   const AccountId account = row.getColumn(0).getInt64();
   if (call.db.Any("SELECT 1 FROM wrong_passwords WHERE account = ? AND locked_until > ?", account,
-                  call.now.ToString())) {
+                  Exact(call.now))) {
     return std::nullopt;
   }
   // The password changed while this one was hashed: it was no guess at the new one.

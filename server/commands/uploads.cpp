@@ -10,6 +10,8 @@ constexpr const char* kSchema = R"(
     id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, slot INTEGER NOT NULL,
     part INTEGER NOT NULL, header TEXT NOT NULL, text TEXT NOT NULL, adverts TEXT NOT NULL,
     time TEXT NOT NULL, UNIQUE (account, slot, part));
+  -- In the order of id, so that the latest of a part takes no sort of all the account's.
+  CREATE INDEX IF NOT EXISTS uploads_by_part ON uploads (account, part);
 )";
 
 constexpr size_t kHeaderFields = 4;  // slot, id in the slot, level, experience

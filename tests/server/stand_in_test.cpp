@@ -1,6 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -17,6 +21,42 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
+
+/// While it lives, notes the statements of every database connection opened in the process that read a whole
+/// table or index, sorted, or built an index of their own: what a missing index costs, growing with the rows
+/// stored.
+class ScanWatch {
+ public:
+  ScanWatch() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Watch)); }
+  ~ScanWatch() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Watch)); }
+  ScanWatch(const ScanWatch&) = delete;
+  ScanWatch& operator=(const ScanWatch&) = delete;
+
+  std::set<std::string> Take() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(found_, {});
+  }
+
+ private:
+  static int Watch(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*routines*/) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &Note, nullptr);
+    return SQLITE_OK;
+  }
+  static int Note(unsigned /*event*/, void* /*context*/, void* finished, void* /*nanoseconds*/) {
+    auto* statement = static_cast<sqlite3_stmt*>(finished);
+    for (const int counter :
+         {SQLITE_STMTSTATUS_FULLSCAN_STEP, SQLITE_STMTSTATUS_SORT, SQLITE_STMTSTATUS_AUTOINDEX}) {
+      if (sqlite3_stmt_status(statement, counter, 0) > 0) {
+        const std::scoped_lock lock(mutex_);
+        found_.insert(sqlite3_sql(statement));
+      }
+    }
+    return 0;
+  }
+
+  static inline std::mutex mutex_;
+  static inline std::set<std::string> found_;
+};
 
 class StandInTest : public testing::Test, protected RunningStandIn {
  protected:
@@ -183,6 +223,88 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   EXPECT_EQ(logIn(0, "password1"), "101");
   clock.Advance(1s);
   EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+}
+
+TEST_F(StandInTest, ALockLastsItsWholeLengthToTheMillisecond) {
+  const auto logIn = [&](int player, std::string_view password) {
+    return Account(fmt::format("0=player{:04}={}", player, password));
+  };
+  // The wrong passwords in a row, and the lock that the last of them starts.
+  const std::pair<int, std::chrono::milliseconds> locks[] = {{3, 2s}, {4, 4s}, {7, 30s}};
+  for (int player = 0; player < std::ssize(locks); ++player) {
+    const auto [wrongOnes, length] = locks[player];
+    NewPlayer(player);
+    // Mid-second, where a lock kept to the second would end early.
+    clock.Set(DateTime(2027, 6, 9, 11, player) + 600ms);
+    for (int guess = 0; guess < wrongOnes; ++guess) {
+      // Past any lock, so that the guess counts.
+      if (guess >= 3) clock.Advance(31s);
+      EXPECT_EQ(logIn(player, "guessed1"), "101");
+    }
+    clock.Advance(length - 1ms);
+    EXPECT_EQ(logIn(player, "password1"), "101") << wrongOnes;
+    clock.Advance(1ms);
+    EXPECT_THAT(logIn(player, "password1"), StartsWith("0#")) << wrongOnes;
+  }
+
+  // As earlier versions kept it, to the second: it ends as that second starts.
+  SQLite::Database db((dataFolder() / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
+  db.exec("INSERT INTO wrong_passwords VALUES (1, 3, '2027/06/09 12:00:02')");
+  clock.Set(DateTime(2027, 6, 9, 12, 0, 1) + 999ms);
+  EXPECT_EQ(logIn(0, "password1"), "101");
+  clock.Advance(1ms);
+  EXPECT_THAT(logIn(0, "password1"), StartsWith("0#"));
+}
+
+TEST_F(StandInTest, LooksUpThroughIndexesOnly) {
+  ScanWatch watch;
+  // A Friday before the duel closes, so that its commands store what they take.
+  clock.Set(DateTime(2027, 6, 11, 18));
+  Restart();
+  (void)watch.Take();
+  // Rows enough in each table that reading a whole one would show: several accounts, each with more player
+  // ids than it keeps, and the uploads, chat lines and duel entries of each.
+  std::vector<std::string> ids;
+  for (int player = 0; player < 3; ++player) {
+    NewPlayer(player);
+    std::string login;
+    for (int again = 0; again < 8; ++again) login = Account(fmt::format("0=player{:04}=password1", player));
+    ids.emplace_back(Split(login, "#").at(1));
+  }
+  // Guilds are left out: a new name is checked against all of them, at most a hundred.
+  const std::tuple<const char*, std::string, const char*> playerCalls[] = {
+      {"AllFun", "UpLoadFun={}=0=1_1ZRW0_1_0=text", "1"},
+      {"AllFun", "UpLoadFun={}=0=3_3ZRW0_1_0=text", "1"},
+      {"AllFun", "UpLoadFun={}=4=3_3ZRW0_1_0=text=3_0", "1"},
+      {"AllFun", "PM0_MBC={}=5=0=hello=-1", "1#0#"},
+      {"AllRead2", "{}=3=0=-1", "1#0#"},
+      {"AllRead2", "{}=4=0=-1", "1#0#"},
+      {"AllRead", "{}=8=0", "1#0#"},
+      {"AllRead", "{}=10=0=0", "1#0#"},
+      {"AllFun", "WeeklyPKFun={}=3=1", "1#"},
+      {"AllFun", "WeeklyPKFun={}=5=12=0_0*-1*-1*-1*-1*-1", "1#"},
+      {"AllFun", "Update_WeeklyPK2={}=0=" + settings.Text("backend.duel_guard"), "1#"},
+  };
+  for (const auto& [function, command, reply] : playerCalls) {
+    for (const std::string& id : ids) {
+      const std::string sent = fmt::format(fmt::runtime(command), id);
+      EXPECT_THAT(Call(function, sent), StartsWith(reply)) << sent;
+    }
+  }
+  const std::string code = AskForCode();
+  const std::pair<std::string, const char*> accountCalls[] = {
+      {"0=player0000=password1", "0#"},
+      {"0=player0001=guessed1", "101"},
+      {"1=player0003=password1=13800000003", "1"},
+      {"1=player0004=password1=13800000001", "209"},
+      {"3=player0000=password1=990101199003151237", "2"},
+      {"4=13800000002", "13800000002"},
+      {"2=player0000=password2=13800000000=" + code, "3"},
+      {"7=0", "0#"},
+  };
+  for (const auto& [command, reply] : accountCalls)
+    EXPECT_THAT(Account(command), StartsWith(reply)) << command;
+  EXPECT_THAT(watch.Take(), testing::IsEmpty());
 }
 
 TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
