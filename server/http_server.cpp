@@ -10,6 +10,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,8 @@ constexpr milliseconds kWriteLimit{5000};
 constexpr milliseconds kLinger{1000};
 /// What a reply holds in memory at once.
 constexpr size_t kBlock = 64 * 1024;
+/// A crowd of connections that, once it has mostly left, has its freed memory handed back.
+constexpr size_t kCrowd = 16;
 /// How long accepting pauses when the process has no descriptor left.
 constexpr milliseconds kOutOfDescriptorsPause{50};
 
@@ -263,6 +266,8 @@ class HttpServer::Engine {
   /// whether there was one.
   bool MakeRoom();
   size_t InUse() const { return open_.size() + filesOpen_; }
+  /// Hands back what a crowd's heads and replies took, once most of it has left: the allocator would keep it.
+  void AfterClose();
 
   const Options options_;
   size_t budget_ = 0;
@@ -274,6 +279,8 @@ class HttpServer::Engine {
   /// In the order they arrived. Only the reading thread touches these.
   Connections open_;
   size_t filesOpen_ = 0;
+  /// The most connections open at once since memory was last handed back.
+  size_t mostOpen_ = 0;
   bool stopping_ = false;
   /// Where every lingering connection drops what it still receives.
   std::array<char, kReadAhead> dropped_{};
@@ -321,6 +328,7 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
     // The last owner may be the list.
     const auto self = shared_from_this();
     engine_.open_.erase(place_);
+    engine_.AfterClose();
   }
 
  private:
@@ -534,6 +542,13 @@ void HttpServer::Engine::Admit(tcp::socket socket) {
   if (InUse() >= budget_ && !MakeRoom()) return;
   open_.push_back(std::make_shared<Connection>(*this, std::move(socket)));
   open_.back()->Start(std::prev(open_.end()));
+  mostOpen_ = std::max(mostOpen_, open_.size());
+}
+
+void HttpServer::Engine::AfterClose() {
+  if (mostOpen_ < kCrowd || open_.size() > mostOpen_ / 4 || stopping_) return;
+  mostOpen_ = open_.size();
+  malloc_trim(0);
 }
 
 bool HttpServer::Engine::MakeRoom() {

@@ -98,6 +98,10 @@ TEST(ConnectionBounds, UnfinishedHeadsTakeBoundedMemory) {
   EXPECT_LT(TimedLogIn(server.settings), 3s);
   most = std::max(most, MebibytesInUse());
   EXPECT_LT(most - idle, 128);
+  // And it is handed back once they have left.
+  clients.clear();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(MebibytesInUse() - idle, 16);
 }
 
 TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
