@@ -93,21 +93,21 @@ struct Range {
 std::optional<std::optional<Range>> RangeOf(std::string_view header, std::uint64_t size) {
   if (header.empty()) return std::optional<Range>();
   if (!header.starts_with("bytes=")) return std::nullopt;
-  const std::string_view spec = Trim(header.substr(6));
-  const size_t dash = spec.find('-');
-  if (dash == spec.npos || spec.find(',') != spec.npos) return std::nullopt;
+  const std::string_view asked = Trim(header.substr(6));
+  const size_t dash = asked.find('-');
+  if (dash == asked.npos || asked.find(',') != asked.npos) return std::nullopt;
   const auto number = [](std::string_view digits) -> std::optional<std::uint64_t> {
     if (digits.empty() || digits.size() > 18 || !std::ranges::all_of(digits, ::isdigit)) return std::nullopt;
     return std::stoull(std::string(digits));
   };
-  const auto first = number(spec.substr(0, dash));
-  const auto last = number(spec.substr(dash + 1));
+  const auto first = number(asked.substr(0, dash));
+  const auto last = number(asked.substr(dash + 1));
   if (!first) {
     // The last so many bytes.
     if (!last || *last == 0 || *last > size) return std::nullopt;
     return Range{size - *last, size - 1};
   }
-  if (dash + 1 < spec.size() && !last) return std::nullopt;
+  if (dash + 1 < asked.size() && !last) return std::nullopt;
   if (*first >= size || (last && (*last < *first || *last >= size))) return std::nullopt;
   return Range{*first, last.value_or(size - 1)};
 }
