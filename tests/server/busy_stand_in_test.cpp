@@ -18,13 +18,6 @@ constexpr const char* kLogIn = "0=player0000=password1";
 /// All workers but one.
 constexpr int kClients = 31;
 
-template <typename Work>
-SteadyClock::duration Timed(const Work& work) {
-  const auto start = SteadyClock::now();
-  work();
-  return SteadyClock::now() - start;
-}
-
 TEST(StandInUnderLoad, AReaderOfTheDatabaseDelaysALoginAtMostWhileItReads) {
   RunningStandIn server;
   server.NewPlayer();

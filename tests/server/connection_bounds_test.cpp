@@ -19,16 +19,8 @@ using SteadyClock = std::chrono::steady_clock;
 using testing::Each;
 using testing::Ge;
 using testing::IsSupersetOf;
-using testing::StartsWith;
 
-constexpr const char* kLogIn = "0=player0000=password1";
 constexpr size_t kMostConnections = 1024;
-
-SteadyClock::duration TimedLogIn(const Settings& settings) {
-  const auto start = SteadyClock::now();
-  EXPECT_THAT(CallBackend(settings, "CreateUser", kLogIn), StartsWith("0#"));
-  return SteadyClock::now() - start;
-}
 
 /// Connections that say nothing, opened without waiting for the server to take them.
 class Crowd {

@@ -12,9 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
-using testing::StartsWith;
-
-constexpr const char* kLogIn = "0=player0000=password1";
 
 /// A client that sends or reads a little of its request now and then.
 class SlowPeer : public RawClient {
@@ -61,17 +58,6 @@ std::jthread TrickleEvery(const std::vector<std::unique_ptr<SlowPeer>>& peers, S
   });
 }
 
-template <typename Work>
-SteadyClock::duration Timed(const Work& work) {
-  const auto start = SteadyClock::now();
-  work();
-  return SteadyClock::now() - start;
-}
-
-SteadyClock::duration TimedLogIn(const RunningStandIn& server) {
-  return Timed([&] { EXPECT_THAT(server.Call("CreateUser", kLogIn), StartsWith("0#")); });
-}
-
 TEST(SlowClients, DoNotKeepOthersWaiting) {
   RunningStandIn server;
   server.settings.Set("backend.time_limit", 5);
@@ -100,7 +86,7 @@ TEST(SlowClients, DoNotKeepOthersWaiting) {
   // Before their second line and after it.
   for (const auto delay : {200ms, 3300ms}) {
     std::this_thread::sleep_until(trickleStart + delay);
-    EXPECT_LT(TimedLogIn(server), 2s);
+    EXPECT_LT(TimedLogIn(server.settings), 2s);
   }
 }
 
@@ -128,7 +114,7 @@ TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
   const std::jthread trickle = TrickleEvery(peers, GetParam().period);
   // They have all reached the server.
   std::this_thread::sleep_for(500ms);
-  EXPECT_LT(TimedLogIn(server), 3s);
+  EXPECT_LT(TimedLogIn(server.settings), 3s);
   const auto download = [&] {
     const auto body = FetchBody({.url = JoinUrl(server.settings.Text("download.url"), "ABCs/BB0.text"),
                                  .user = server.settings.Text("download.user"),

@@ -1,5 +1,6 @@
 #include "support/running_stand_in.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "platform/base/text.h"
@@ -25,6 +26,12 @@ std::string CallBackend(const Settings& settings, std::string_view function, std
               [&](const auto& reply) { answer = reply ? reply->values[0] : reply.error(); });
   jobs.Finish();
   return answer;
+}
+
+std::chrono::steady_clock::duration TimedLogIn(const Settings& settings) {
+  return Timed([&] {
+    EXPECT_THAT(CallBackend(settings, "CreateUser", "0=player0000=password1"), testing::StartsWith("0#"));
+  });
 }
 
 std::string RunningStandIn::Call(std::string_view function, std::string_view command) const {

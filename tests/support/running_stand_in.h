@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,17 @@ namespace veyloran {
 
 /// The reply fields of a command to the backend of `settings`, joined by "#", or why the call failed.
 std::string CallBackend(const Settings& settings, std::string_view function, std::string_view command);
+
+/// How long `work` takes.
+template <typename Work>
+std::chrono::steady_clock::duration Timed(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
+}
+
+/// How long a login of the first made-up account takes on the backend of `settings`; it must succeed.
+std::chrono::steady_clock::duration TimedLogIn(const Settings& settings);
 
 /// A stand-in on temporary folders, for tests that talk to it over HTTP.
 class RunningStandIn {
