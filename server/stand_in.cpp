@@ -97,7 +97,9 @@ std::optional<std::optional<Range>> RangeOf(std::string_view header, std::uint64
   const size_t dash = asked.find('-');
   if (dash == asked.npos || asked.find(',') != asked.npos) return std::nullopt;
   const auto number = [](std::string_view digits) -> std::optional<std::uint64_t> {
-    if (digits.empty() || digits.size() > 18 || !std::ranges::all_of(digits, ::isdigit)) return std::nullopt;
+    if (digits.empty() || digits.size() > 18 ||
+        !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; }))
+      return std::nullopt;
     return std::stoull(std::string(digits));
   };
   const auto first = number(asked.substr(0, dash));
