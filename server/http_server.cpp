@@ -16,12 +16,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <list>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -39,6 +42,9 @@ using std::chrono::milliseconds;
 /// The request line and the header lines, with their line breaks and the empty line after them.
 constexpr size_t kHeadLimit = 64 * 1024;
 constexpr size_t kBodyLimit = 1 << 20;
+/// Bodies larger than this share one budget, from their head until their reply is sent.
+constexpr size_t kSmallBody = 64 * 1024;
+constexpr size_t kBodyBudget = 64 << 20;
 /// What a connection reads at once beyond its head, at most.
 constexpr size_t kReadAhead = 4096;
 /// Open at once, whatever the file limit: each may hold a whole head.
@@ -254,18 +260,39 @@ class HttpServer::Engine {
  private:
   class Connection;
   using Connections = std::list<std::shared_ptr<Connection>>;
-  /// Runs the command of a connection.
+  /// What a place is taken for: a connection is of no kind while it reads its request or lingers after its
+  /// reply.
+  enum class Kind { kNone, kCall, kDownload };
+  /// A step of a call: the first runs its handler.
   struct Command {
     std::shared_ptr<Connection> connection;
+    std::function<void()> step;
     void operator()() const;
   };
 
   void Accept();
   void Admit(tcp::socket socket);
-  /// Closes the connection that has waited longest for its request, or that lingers after its reply;
-  /// whether there was one.
-  bool MakeRoom();
+  /// Frees a place for a newcomer of `kind`, of no kind while its request has not arrived, taking nothing of
+  /// the quarter that another kind keeps: closes the connection that lingers after its reply, or else the one
+  /// that has waited longest for its request or its turn, or else the download that has moved the fewest
+  /// bytes in the last second. Whether there was one.
+  bool MakeRoom(Kind kind, const Connection* besides = nullptr);
+  /// Frees a place of `kind` alone, in the same order.
+  bool MakeRoomOfKind(Kind kind, const Connection* besides);
+  /// Closes the first connection that `closable` accepts, oldest first; whether there was one.
+  template <typename Closable>
+  bool CloseFirst(const Closable& closable);
+  bool CloseSlowestDownload(const Connection* besides);
   size_t InUse() const { return open_.size() + filesOpen_; }
+  /// The most places that one kind may hold: the other keeps a quarter.
+  size_t KindLimit() const { return budget_ - budget_ / 4; }
+  size_t& PlacesOf(Kind kind) { return kind == Kind::kCall ? callPlaces_ : downloadPlaces_; }
+  /// Whether a connection of `kind` may give its places to a newcomer of `newcomer`: of no kind, of the same, or
+  /// of one that holds more than its quarter.
+  bool MayGive(Kind kind, Kind newcomer) {
+    return kind == Kind::kNone || kind == newcomer || PlacesOf(kind) >= budget_ / 4 + PlacesEach(kind);
+  }
+  static size_t PlacesEach(Kind kind) { return kind == Kind::kDownload ? 2 : 1; }
   /// Hands back what a crowd's heads and replies took, once most of it has left: the allocator would keep it.
   void AfterClose();
 
@@ -279,15 +306,20 @@ class HttpServer::Engine {
   /// In the order they arrived. Only the reading thread touches these.
   Connections open_;
   size_t filesOpen_ = 0;
+  size_t callPlaces_ = 0;
+  /// Two a download: its socket and its file.
+  size_t downloadPlaces_ = 0;
+  /// What the bodies over `kSmallBody` that are under way declare, in all.
+  size_t bodiesUnderWay_ = 0;
   /// The most connections open at once since memory was last handed back.
   size_t mostOpen_ = 0;
   bool stopping_ = false;
-  /// Where every lingering connection drops what it still receives.
+  /// Where every connection drops what it receives beyond its request.
   std::array<char, kReadAhead> dropped_{};
   std::thread thread_;
 };
 
-class HttpServer::Engine::Connection : public std::enable_shared_from_this<Connection> {
+class HttpServer::Engine::Connection final : public Asker, public std::enable_shared_from_this<Connection> {
  public:
   enum class Stage { kReading, kServing, kLingering, kClosed };
 
@@ -295,12 +327,41 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
       : engine_(engine), stream_(std::move(socket)), arrival_(SteadyClock::now()) {}
 
   Stage stage() const { return stage_; }
+  Kind kind() const { return kind_; }
+  /// Whether it waits for its request or for its turn, and so may make room.
+  bool IsWaiting() const {
+    return stage_ == Stage::kReading || (kind_ == Kind::kCall && !replying_ && turn_->IsWaiting());
+  }
+  /// What a download has moved in the last second, or as if for a second when it began less than one ago.
+  std::uint64_t MovedPerSecond(SteadyClock::time_point now) {
+    const auto age = std::clamp<milliseconds>(std::chrono::duration_cast<milliseconds>(now - downloadStart_),
+                                              milliseconds(100), milliseconds(1000));
+    return pace_.InLastSecond(now) * 1000 / age.count();
+  }
 
-  /// On a command thread.
-  void RunCommand() {
-    HttpReply reply = Handled(*route_, request_);
+  /// A step of its call, on a command thread.
+  void RunStep(const std::function<void()>& step) {
+    if (!turn_->Take()) return;
+    try {
+      if (step) return step();
+      route_->call(request_, shared_from_this());
+    } catch (const std::exception& error) {
+      LogError("the stand-in failed on {}: {}", route_->pathPrefix, error.what());
+      Answer(Refusal(500));
+    }
+    // Its later steps keep what they need of it.
+    net::post(engine_.io_, [self = shared_from_this()] { self->request_ = HttpRequest(); });
+  }
+
+  const std::shared_ptr<Turn>& turn() const override { return turn_; }
+
+  void Resume(std::function<void()> step) override {
+    engine_.commands_.Post({shared_from_this(), std::move(step)});
+  }
+
+  void Answer(HttpReply reply) override {
+    if (answered_.exchange(true)) return;
     net::post(engine_.io_, [self = shared_from_this(), reply = std::move(reply)]() mutable {
-      self->request_ = HttpRequest();
       self->Reply(std::move(reply));
     });
   }
@@ -318,13 +379,16 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
         [self = shared_from_this()](beast::error_code error, size_t) { self->OnHead(error); });
   }
 
+  /// Ends its call too, if it waits: the peer has left, or its place goes to another.
   void Close() {
     if (stage_ == Stage::kClosed) return;
     stage_ = Stage::kClosed;
+    turn_->End();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.close();
     ReleaseFile();
+    ReleasePlaces();
     // The last owner may be the list.
     const auto self = shared_from_this();
     engine_.open_.erase(place_);
@@ -332,6 +396,30 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
   }
 
  private:
+  /// What a download has moved, a quarter of a second at a time.
+  class Pace {
+   public:
+    void Moved(SteadyClock::time_point now, size_t bytes) { Slot(now) += bytes; }
+    std::uint64_t InLastSecond(SteadyClock::time_point now) {
+      Slot(now);
+      return std::accumulate(bytes_.begin(), bytes_.end(), std::uint64_t{0});
+    }
+
+   private:
+    static constexpr milliseconds kQuarter{250};
+    std::uint64_t& Slot(SteadyClock::time_point now) {
+      const auto quarter = now.time_since_epoch() / kQuarter;
+      // Those that have passed since are empty.
+      for (auto passed = std::min<std::int64_t>(quarter - latest_, 4); passed > 0; --passed) {
+        bytes_[(quarter - passed + 1) % 4] = 0;
+      }
+      latest_ = std::max(latest_, quarter);
+      return bytes_[quarter % 4];
+    }
+    std::array<std::uint64_t, 4> bytes_{};
+    std::int64_t latest_ = 0;
+  };
+
   void OnHead(beast::error_code error) {
     if (stage_ != Stage::kReading) return;
     if (error) return Fail(error);
@@ -342,6 +430,12 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
           head.count(http::field::content_encoding) > 0) {
         return Reply(Refusal(411));
       }
+    }
+    if (const std::uint64_t length = parser_->content_length().value_or(0);
+        length > kSmallBody && length <= kBodyLimit) {
+      if (engine_.bodiesUnderWay_ + length > kBodyBudget) return Reply(Refusal(503));
+      budgeted_ = length;
+      engine_.bodiesUnderWay_ += budgeted_;
     }
     if (parser_->is_done()) return Dispatch();
     if (beast::iequals(head[http::field::expect], "100-continue")) {
@@ -397,34 +491,86 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
       return candidate.method == request.method && request.path.starts_with(candidate.pathPrefix);
     });
     if (route == engine_.options_.routes.end()) return Reply(Refusal(404));
+    if (route->download) return Download(*route, request);
+    if (!TakePlaces(Kind::kCall)) return Reply(Refusal(503));
     stage_ = Stage::kServing;
-    if (!route->onCommandThreads) return Reply(Handled(*route, request));
     // The request stays here, to be freed by the thread that made it.
     request_ = std::move(request);
     route_ = &*route;
-    engine_.commands_.Post({shared_from_this()});
+    WatchPeer();
+    engine_.commands_.Post({shared_from_this(), {}});
   }
 
-  static HttpReply Handled(const Route& route, const HttpRequest& request) {
+  void Download(const Route& route, const HttpRequest& request) {
+    HttpReply reply;
     try {
-      return route.handle(request);
+      reply = route.download(request);
     } catch (const std::exception& error) {
       LogError("the stand-in failed on {}: {}", request.path, error.what());
-      return Refusal(500);
+      reply = Refusal(500);
     }
+    if (reply.file) {
+      file_ = std::move(reply.file);
+      ++engine_.filesOpen_;
+      if (!TakePlaces(Kind::kDownload)) {
+        ReleaseFile();
+        reply = Refusal(503);
+      }
+    }
+    Reply(std::move(reply));
+  }
+
+  /// Takes the places of a call or a download, making room for them if need be; whether it could.
+  bool TakePlaces(Kind kind) {
+    // The connection holds its socket's place already, and a download's file is counted in use.
+    while (engine_.PlacesOf(kind) + PlacesEach(kind) > engine_.KindLimit()) {
+      if (!engine_.MakeRoomOfKind(kind, this)) return false;
+    }
+    while (engine_.InUse() > engine_.budget_) {
+      if (!engine_.MakeRoom(kind, this)) return false;
+    }
+    kind_ = kind;
+    engine_.PlacesOf(kind) += PlacesEach(kind);
+    if (kind == Kind::kDownload) downloadStart_ = SteadyClock::now();
+    return true;
+  }
+
+  void ReleasePlaces() {
+    if (budgeted_ > 0) engine_.bodiesUnderWay_ -= std::exchange(budgeted_, 0);
+    if (kind_ == Kind::kNone) return;
+    engine_.PlacesOf(kind_) -= PlacesEach(kind_);
+    kind_ = Kind::kNone;
+  }
+
+  /// Reads on while its call waits or runs, to learn when the peer leaves: the call is then ended, and so is
+  /// whatever of it waits. What arrives is dropped, and so is all that follows the reply.
+  void WatchPeer() {
+    // No deadline while the call goes on; its reply has its own.
+    stream_.expires_never();
+    Drop();
+  }
+
+  void Drop() {
+    dropping_ = true;
+    stream_.async_read_some(net::buffer(engine_.dropped_),
+                            [self = shared_from_this()](beast::error_code error, size_t) {
+                              self->dropping_ = false;
+                              self->OnDropped(error);
+                            });
+  }
+
+  void OnDropped(beast::error_code error) {
+    if (stage_ == Stage::kClosed) return;
+    if (!error) return Drop();
+    // A peer that leaves while its reply is written learns of it from the writes.
+    if (stage_ == Stage::kServing && replying_) return;
+    Close();
   }
 
   void Reply(HttpReply reply) {
     if (stage_ == Stage::kClosed) return;
     stage_ = Stage::kServing;
-    if (reply.file) {
-      ++engine_.filesOpen_;
-      file_ = std::move(reply.file);
-      if (engine_.InUse() > engine_.budget_ && !engine_.MakeRoom()) {
-        ReleaseFile();
-        reply = Refusal(503);
-      }
-    }
+    replying_ = true;
     head_ = Head(reply, file_ ? file_->length() : reply.body.size());
     body_ = std::move(reply.body);
     stream_.expires_after(kWriteLimit);
@@ -447,6 +593,7 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
       const size_t read = file_->ReadNext(block_);
       if (read == 0) return Close();
       piece = std::string_view(block_).substr(0, read);
+      pace_.Moved(SteadyClock::now(), read);
     } else if (!file_) {
       piece = std::string_view(body_).substr(bodySent_, kBlock);
       bodySent_ += piece.size();
@@ -461,22 +608,16 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
   /// Reads on until the peer closes or for a while, so that closing does not discard the reply.
   void Linger() {
     ReleaseFile();
+    ReleasePlaces();
     body_ = std::string();
     block_ = std::string();
+    buffer_ = beast::flat_buffer();
+    parser_.reset();
     stage_ = Stage::kLingering;
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     stream_.expires_after(kLinger);
-    Drop();
-  }
-
-  void Drop() {
-    stream_.async_read_some(net::buffer(engine_.dropped_),
-                            [self = shared_from_this()](beast::error_code error, size_t) {
-                              if (self->stage_ != Stage::kLingering) return;
-                              if (error) return self->Close();
-                              self->Drop();
-                            });
+    if (!dropping_) Drop();
   }
 
   void ReleaseFile() {
@@ -489,18 +630,28 @@ class HttpServer::Engine::Connection : public std::enable_shared_from_this<Conne
   beast::tcp_stream stream_;
   const SteadyClock::time_point arrival_;
   Stage stage_ = Stage::kReading;
+  Kind kind_ = Kind::kNone;
   Connections::iterator place_;
-  /// While its command runs.
+  const std::shared_ptr<Turn> turn_ = std::make_shared<Turn>();
+  /// What of the bodies' budget its body holds.
+  size_t budgeted_ = 0;
+  /// Until its call's first step has run.
   HttpRequest request_;
   const Route* route_ = nullptr;
+  std::atomic<bool> answered_ = false;
   beast::flat_buffer buffer_{kHeadLimit + kReadAhead};
   std::optional<http::request_parser<http::string_body>> parser_;
   std::string continueLine_;
+  bool replying_ = false;
+  /// Whether a read that drops what arrives is under way.
+  bool dropping_ = false;
   std::string head_;
   std::string body_;
   size_t bodySent_ = 0;
   std::optional<FilePart> file_;
   std::string block_;
+  SteadyClock::time_point downloadStart_;
+  Pace pace_;
 };
 
 HttpServer::Engine::~Engine() {
@@ -520,7 +671,7 @@ HttpServer::Engine::~Engine() {
   if (thread_.joinable()) thread_.join();
 }
 
-void HttpServer::Engine::Command::operator()() const { connection->RunCommand(); }
+void HttpServer::Engine::Command::operator()() const { connection->RunStep(step); }
 
 void HttpServer::Engine::Accept() {
   acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
@@ -530,7 +681,7 @@ void HttpServer::Engine::Accept() {
       return Accept();
     }
     // Out of descriptors: the connection stays in the backlog until one is free.
-    if (error == net::error::no_descriptors || error.value() == ENFILE) MakeRoom();
+    if (error == net::error::no_descriptors || error.value() == ENFILE) MakeRoom(Kind::kNone);
     pause_.expires_after(kOutOfDescriptorsPause);
     pause_.async_wait([this](beast::error_code waited) {
       if (!waited && !stopping_) Accept();
@@ -539,7 +690,19 @@ void HttpServer::Engine::Accept() {
 }
 
 void HttpServer::Engine::Admit(tcp::socket socket) {
-  if (InUse() >= budget_ && !MakeRoom()) return;
+  if (InUse() >= budget_ && !MakeRoom(Kind::kNone)) {
+    // Turned away at once, with a word: the reply fits any socket's buffer, and what the peer has sent so far
+    // is read first, so that the close does not discard the reply.
+    beast::error_code ignored;
+    socket.non_blocking(true, ignored);
+    while (socket.read_some(net::buffer(dropped_), ignored) > 0) {
+    }
+    static constexpr std::string_view kTurnedAway =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    socket.write_some(net::buffer(kTurnedAway.data(), kTurnedAway.size()), ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+    return;
+  }
   open_.push_back(std::make_shared<Connection>(*this, std::move(socket)));
   open_.back()->Start(std::prev(open_.end()));
   mostOpen_ = std::max(mostOpen_, open_.size());
@@ -551,14 +714,53 @@ void HttpServer::Engine::AfterClose() {
   malloc_trim(0);
 }
 
-bool HttpServer::Engine::MakeRoom() {
-  using Stage = Connection::Stage;
-  auto oldest = std::ranges::find(open_, Stage::kLingering, &Connection::stage);
-  if (oldest == open_.end()) oldest = std::ranges::find(open_, Stage::kReading, &Connection::stage);
-  if (oldest == open_.end()) return false;
-  const std::shared_ptr<Connection> closing = *oldest;
+template <typename Closable>
+bool HttpServer::Engine::CloseFirst(const Closable& closable) {
+  const auto chosen = std::ranges::find_if(open_, [&](const auto& connection) { return closable(*connection); });
+  if (chosen == open_.end()) return false;
+  const std::shared_ptr<Connection> closing = *chosen;
   closing->Close();
   return true;
+}
+
+bool HttpServer::Engine::CloseSlowestDownload(const Connection* besides) {
+  const auto now = SteadyClock::now();
+  std::shared_ptr<Connection> slowest;
+  std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+  for (const auto& download : open_) {
+    if (download->kind() != Kind::kDownload || download.get() == besides) continue;
+    if (const auto moved = download->MovedPerSecond(now); moved < least) {
+      least = moved;
+      slowest = download;
+    }
+  }
+  if (!slowest) return false;
+  slowest->Close();
+  return true;
+}
+
+/// A call that waits gives way only once its turn is ended: one whose step has begun stays.
+bool HttpServer::Engine::MakeRoom(Kind kind, const Connection* besides) {
+  using Stage = Connection::Stage;
+  const auto may = [&](const Connection& connection) {
+    return &connection != besides && MayGive(connection.kind(), kind);
+  };
+  return CloseFirst([&](const Connection& connection) {
+           return connection.stage() == Stage::kLingering && may(connection);
+         }) ||
+         CloseFirst([&](Connection& connection) {
+           return connection.IsWaiting() && may(connection) &&
+                  (connection.kind() != Kind::kCall || connection.turn()->CutOff());
+         }) ||
+         (MayGive(Kind::kDownload, kind) && CloseSlowestDownload(besides));
+}
+
+bool HttpServer::Engine::MakeRoomOfKind(Kind kind, const Connection* besides) {
+  if (kind == Kind::kDownload) return CloseSlowestDownload(besides);
+  return CloseFirst([&](Connection& connection) {
+    return &connection != besides && connection.kind() == kind && connection.IsWaiting() &&
+           connection.turn()->CutOff();
+  });
 }
 
 HttpServer::HttpServer(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}

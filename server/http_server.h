@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/turn.h"
+
 namespace veyloran::server {
 
 /// A request as the server has read it, whole.
@@ -75,22 +77,39 @@ struct HttpReply {
   std::optional<FilePart> file;
 };
 
+/// What the handler of a call has of its connection, from whichever thread the call goes on.
+class Asker {
+ public:
+  virtual ~Asker() = default;
+  /// Shared with whatever holds the call's next step: a hash, a timer.
+  virtual const std::shared_ptr<Turn>& turn() const = 0;
+  /// Runs `step` on a command thread, if it takes the call's turn there; it is dropped when the peer has left or
+  /// the call was cut off meanwhile. A step that throws answers 500.
+  virtual void Resume(std::function<void()> step) = 0;
+  /// Sends the reply, once.
+  virtual void Answer(HttpReply reply) = 0;
+};
+
 /// An HTTP/1.1 server for hostile peers, one request a connection. One thread reads every request and writes
 /// every reply, as they come, so a slow peer costs a socket and not a thread. Each request is read once, by
-/// one parser, within bounds: its head, its body, and the time from its connection. The number of connections
-/// is bounded too: when it is reached, the one that has waited longest for its request is closed.
+/// one parser, within bounds: its head, its body, and the time from its connection; bodies of any size share
+/// one budget. The places, connections and open files, are bounded too, and calls and downloads each keep a
+/// quarter of them: when a kind has no place left, a newcomer takes the place of the one that has waited
+/// longest for its request or its turn, or else of the slowest download, or is turned away with 503.
 class HttpServer {
  public:
+  /// Runs on the reading thread, as it only opens a file.
   using Handler = std::function<HttpReply(const HttpRequest&)>;
+  /// Runs on a command thread with the call's turn, and answers then or later, through the asker.
+  using CallHandler = std::function<void(const HttpRequest&, const std::shared_ptr<Asker>&)>;
 
   struct Route {
     std::string method;
     /// What the decoded path starts with.
     std::string pathPrefix;
-    /// Runs on the command threads, as it may take long, or else on the reading thread, as it only opens a
-    /// file.
-    bool onCommandThreads;
-    Handler handle;
+    /// One of the two: a call, whose peer is waited for; or a download, which holds a file as it goes.
+    CallHandler call;
+    Handler download;
   };
 
   struct Options {

@@ -146,8 +146,12 @@ class StandIn::Service {
         http_({.requestDeadline = options.requestDeadline,
                .commandThreads = kCommandThreads,
                .routes = {
-                   {"POST", kFunctionPath, true, std::bind_front(&Service::CallFunction, this)},
-                   {"GET", kDownloadPath, false, std::bind_front(&Service::ServeFile, this)},
+                   {.method = "POST",
+                    .pathPrefix = kFunctionPath,
+                    .call = std::bind_front(&Service::CallFunction, this)},
+                   {.method = "GET",
+                    .pathPrefix = kDownloadPath,
+                    .download = std::bind_front(&Service::ServeFile, this)},
                }}) {}
 
   /// Gives the port, or nothing when it cannot be had.
@@ -161,7 +165,11 @@ class StandIn::Service {
                       settings_.Text(fmt::format("backend.rest_key{}", channel)));
   }
 
-  HttpReply CallFunction(const HttpRequest& request) {
+  void CallFunction(const HttpRequest& request, const std::shared_ptr<Asker>& asker) {
+    asker->Answer(Called(request));
+  }
+
+  HttpReply Called(const HttpRequest& request) {
     const std::string_view function = std::string_view(request.path).substr(std::strlen(kFunctionPath));
     if (!IsName(function, /*underscores=*/false)) return Refusal(kNotFound);
     if (!IsOfChannel(request, 0) && !IsOfChannel(request, 1)) return Refusal(kUnauthorized);
