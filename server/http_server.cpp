@@ -18,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
@@ -194,6 +195,29 @@ class LastIdleFirst {
   std::vector<std::thread> threads_;
 };
 
+/// A descriptor of this process, closed when it goes.
+struct Descriptor {
+  explicit Descriptor(int opened) : value(opened) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (value >= 0) close(value);
+  }
+  const int value;
+};
+
+/// The link in /proc by which this process reaches what `descriptor` names.
+std::string DescriptorLink(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
+/// Where what `descriptor` names really is: its path from the root with every link resolved, as it is now;
+/// empty when that cannot be told.
+std::string RealPlace(int descriptor) {
+  std::array<char, PATH_MAX> place;
+  const ssize_t length = readlink(DescriptorLink(descriptor).c_str(), place.data(), place.size());
+  if (length <= 0 || static_cast<size_t>(length) == place.size() || place[0] != '/') return {};
+  return std::string(place.data(), length);
+}
+
 }  // namespace
 
 std::string_view HttpRequest::Header(std::string_view name) const {
@@ -206,12 +230,21 @@ std::string_view HttpRequest::Header(std::string_view name) const {
   return {};
 }
 
-std::optional<FilePart> FilePart::Open(const char* path) {
-  const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+std::optional<FilePart> FilePart::Open(const char* folder, const char* name) {
+  // Each is first taken by a descriptor that only names it, which opens nothing; what is then opened to be
+  // read is what the descriptor names, so that nothing can change between the checks and the reading.
+  const Descriptor served(open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (served.value < 0) return std::nullopt;
+  const Descriptor named(openat(served.value, name, O_PATH | O_CLOEXEC));
+  struct stat status {};
+  if (named.value < 0 || fstat(named.value, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  std::string within = RealPlace(served.value);
+  if (within.empty()) return std::nullopt;
+  if (!within.ends_with('/')) within += '/';
+  if (!RealPlace(named.value).starts_with(within)) return std::nullopt;
+  const int descriptor = open(DescriptorLink(named.value).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (descriptor < 0) return std::nullopt;
   FilePart file(descriptor, 0);
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   file.size_ = file.length_ = static_cast<std::uint64_t>(status.st_size);
   return file;
 }

@@ -29,9 +29,11 @@ struct HttpRequest {
 /// A regular file to send, or a part of it, read as it goes.
 class FilePart {
  public:
-  /// The whole file; nothing when it is missing, unreadable or no regular file. Opening waits for nothing,
-  /// even on a pipe.
-  static std::optional<FilePart> Open(const char* path);
+  /// The whole file `name` of `folder`; nothing when it is missing, unreadable, no regular file, or not
+  /// really in the folder. A link in it may lead to another of its files, or to one in a folder below it, but
+  /// not out of it; the folder itself may be reached through links. Only a regular file in the folder is ever
+  /// opened to be read, so that opening waits for nothing, even on a pipe, and wakes no device.
+  static std::optional<FilePart> Open(const char* folder, const char* name);
   FilePart(FilePart&& other) noexcept
       : descriptor_(std::exchange(other.descriptor_, -1)),
         size_(other.size_),

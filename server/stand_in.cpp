@@ -188,7 +188,7 @@ class StandIn::Service {
       refusal.headers.emplace_back("WWW-Authenticate", R"(Basic realm="Veyloran")");
       return refusal;
     }
-    auto file = FilePart::Open((served_ / name).c_str());
+    auto file = FilePart::Open(served_.c_str(), std::string(name).c_str());
     if (!file) return Refusal(kNotFound);
     const std::uint64_t size = file->size();
     const auto range = RangeOf(request.Header("Range"), size);

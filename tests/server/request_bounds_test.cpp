@@ -196,13 +196,44 @@ TEST_F(RequestBounds, DeepBodiesAreRefusedAsTheyArrive) {
 }
 
 TEST_F(RequestBounds, OnlyRegularFilesAreServed) {
+  // The folder is reached through a link, as an installed one may be: what counts is where it really is.
+  const TemporaryFolder elsewhere;
+  const Path real = elsewhere.path() / "ABCs";
+  ASSERT_TRUE(CreateFolder(real));
+  std::filesystem::remove(servedFolder());
+  std::filesystem::create_symlink(real, servedFolder());
+  ASSERT_TRUE(WriteFileAtomically(servedFolder() / "cj1", "package"));
+  ASSERT_TRUE(WriteFileAtomically(elsewhere.path() / "secret0", "no package"));
+  ASSERT_TRUE(CreateFolder(elsewhere.path() / "deep0"));
+  ASSERT_TRUE(WriteFileAtomically(elsewhere.path() / "deep0/secret1", "no package"));
   ASSERT_EQ(mkfifo((servedFolder() / "pipe0").c_str(), 0600), 0);
-  std::filesystem::create_symlink("/dev/zero", servedFolder() / "zero0");
   ASSERT_TRUE(CreateFolder(servedFolder() / "folder0"));
-  for (const char* file : {"pipe0", "zero0", "folder0"}) {
+  ASSERT_TRUE(WriteFileAtomically(servedFolder() / "folder0/cj2", "package"));
+  const std::pair<const char*, Path> links[] = {
+      {"zero0", "/dev/zero"},
+      {"out0", elsewhere.path() / "secret0"},
+      {"linked0", elsewhere.path() / "deep0"},
+      {"through0", "linked0/secret1"},
+      // Its words alone would keep it in the folder.
+      {"up0", "linked0/../secret0"},
+      // To another of its files, by its name, by a path through the folder's link, and in a folder below it.
+      {"in0", "cj1"},
+      {"in1", servedFolder() / "cj1"},
+      {"in2", "folder0/cj2"},
+  };
+  for (const auto& [name, target] : links) std::filesystem::create_symlink(target, servedFolder() / name);
+  const std::pair<const char*, int> downloads[] = {
+      {"pipe0", 404}, {"zero0", 404}, {"folder0", 404}, {"out0", 404}, {"through0", 404},
+      {"up0", 404},   {"in0", 200},   {"in1", 200},     {"in2", 200},
+  };
+  for (const auto& [file, status] : downloads) {
     const RawClient client(port());
     client.Send(DownloadRequest(settings, file));
-    EXPECT_THAT(client.Receive(2s), StartsWith("HTTP/1.1 404")) << file;
+    const std::string reply = client.Receive(2s);
+    EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {}", status))) << file;
+    if (status == 200) {
+      EXPECT_THAT(reply, EndsWith("\r\n\r\npackage")) << file;
+    }
   }
   // One more on its way while the server stops.
   const RawClient pending(port());
