@@ -4,10 +4,10 @@
 
 namespace veyloran::server {
 
-/// The turn of a command whose steps may run on several threads, one after the other: on a command thread, on a
-/// hashing thread, after a timer. Between its steps a command waits, and while it waits it may be cut off to make
-/// room for another, or its peer may leave; its next step then gets no turn and is dropped, with the rest of the
-/// command. A step that runs is never cut off. Any thread may call.
+/// The turn of a command whose steps may run on several threads, one after the other: on a command thread, on
+/// a hashing thread, after a timer. Between its steps a command waits, and while it waits it may be cut off
+/// to make room for another, or its peer may leave; its next step then gets no turn and is dropped, with the
+/// rest of the command. A step that runs is never cut off. Any thread may call.
 class Turn {
  public:
   /// Whether the next step may run; it then runs until it waits again or the command ends.
