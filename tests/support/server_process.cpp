@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include "platform/base/text.h"
@@ -19,7 +20,7 @@ ServerProcess::ServerProcess(size_t fileLimit) {
   const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "veyloran-server";
   const std::string data = (folder_.path() / "data").string();
   const std::string download = folder_.path().string();
-  std::filesystem::create_directories(folder_.path() / "ABCs");
+  std::filesystem::create_directories(servedFolder());
   int output[2];
   if (pipe(output) != 0) {
     ADD_FAILURE() << "no pipe";
@@ -81,6 +82,16 @@ ServerProcess::~ServerProcess() {
 size_t ServerProcess::OpenDescriptors() const {
   const auto entries = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid_));
   return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+}
+
+double ServerProcess::MebibytesResident() const {
+  std::ifstream status(fmt::format("/proc/{}/status", pid_));
+  for (std::string line; std::getline(status, line);) {
+    const auto words = Words(line);
+    if (words.size() == 3 && words[0] == "VmRSS:") return ParseInt(words[1]).value() / 1024.0;
+  }
+  ADD_FAILURE() << "no VmRSS";
+  return 0;
 }
 
 }  // namespace veyloran

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "platform/base/text.h"
+#include "platform/net/http.h"
+#include "support/running_stand_in.h"
+#include "support/server_process.h"
+#include "support/slow_downloads.h"
+
+namespace veyloran {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+using testing::StartsWith;
+
+/// A player's ask, and the start of the answer it should get.
+struct Ask {
+  const char* name;
+  std::function<std::string()> answer;
+  std::string_view right;
+};
+
+/// What an ask got, and how long it took.
+struct Answer {
+  std::string got;
+  SteadyClock::duration took;
+};
+
+// Downloads still hold their places however slowly they are read, so that a crowd of them leaves the player
+// none: this waits for the server to keep places for calls and to make room among downloads.
+TEST(DownloadCrowds, DISABLED_KeepNoLoginChatReadOrSmallDownloadWaiting) {
+  constexpr int kDownloads = 600;
+  constexpr int kRounds = 14;
+  ASSERT_GE(RaiseFileLimit(), kDownloads + 200u);
+  ServerProcess server(4096);
+  ASSERT_NE(server.port(), 0);
+  const Settings& settings = server.settings;
+  server.settings.Set("backend.time_limit", 5);
+  ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(8 << 20, 'p')));
+  ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
+  // One account to log in again and again, another whose id reads the chat.
+  for (const char* account : {"1=player0000=password1=13800000000", "1=player0001=password1=13800000001"}) {
+    CallBackend(settings, "CreateUser", account);
+  }
+  const std::string reader = CallBackend(settings, "CreateUser", "0=player0001=password1");
+  ASSERT_THAT(reader, StartsWith("0#"));
+  const std::string id(Split(reader, "#").at(1));
+
+  const Ask asks[] = {
+      {"a login", [&] { return CallBackend(settings, "CreateUser", "0=player0000=password1"); }, "0#"},
+      {"a chat read", [&] { return CallBackend(settings, "AllRead2", id + "=3=0=-1"); }, "1#0#"},
+      {"BB0.text",
+       [&] {
+         const auto body = FetchBody({.url = JoinUrl(settings.Text("download.url"), "ABCs/BB0.text"),
+                                      .user = settings.Text("download.user"),
+                                      .password = settings.Text("download.password"),
+                                      .timeLimit = 5s,
+                                      .maxBodyBytes = 100},
+                                     {});
+         return body ? *body : body.error();
+       },
+       "1.7.0 2031\n"},
+  };
+  const double idle = server.MebibytesResident();
+  double most = idle;
+
+  SlowDownloads crowd(server.port(), RunningStandIn::DownloadRequest(settings, "cj1"), kDownloads);
+  // They have all reached the server.
+  std::this_thread::sleep_for(1s);
+  const SlowDownloads::Tally begun = crowd.Count();
+  std::array<std::vector<std::future<Answer>>, std::size(asks)> answers;
+  const auto start = SteadyClock::now();
+  for (int round = 0; round < kRounds; ++round) {
+    std::this_thread::sleep_until(start + round * 1s);
+    for (size_t ask = 0; ask < std::size(asks); ++ask) {
+      answers[ask].push_back(std::async(std::launch::async, [&ask = asks[ask]] {
+        const auto asked = SteadyClock::now();
+        std::string got = ask.answer();
+        return Answer{std::move(got), SteadyClock::now() - asked};
+      }));
+    }
+    most = std::max(most, server.MebibytesResident());
+  }
+  for (size_t ask = 0; ask < std::size(asks); ++ask) {
+    int inTime = 0;
+    std::string times;
+    std::string wrong;
+    for (auto& answer : answers[ask]) {
+      const auto [got, took] = answer.get();
+      const bool right = got.starts_with(asks[ask].right);
+      inTime += right && took < 3s;
+      times += fmt::format(" {}{:.1f}", right ? "" : "!", std::chrono::duration<double>(took).count());
+      if (!right && wrong.empty()) wrong = got;
+    }
+    fmt::print("{}: {} of {} right within 3 s; seconds, ! when wrong:{}; the first wrong: {}\n",
+               asks[ask].name, inTime, kRounds, times, wrong);
+    EXPECT_EQ(inTime, kRounds) << asks[ask].name;
+  }
+  const SlowDownloads::Tally tally = crowd.Count();
+  crowd.Stop();
+  for (const auto& [when, count] : {std::pair{"after 1 s", begun}, std::pair{"at the end", tally}}) {
+    fmt::print(
+        "downloads {}: {} replied, {} of them closed since, {} refused with 503, {} closed without a byte, "
+        "{} waiting; {:.0f} MB\n",
+        when, count.replied, count.ended, count.refused, count.closedWithoutAByte, count.waiting,
+        count.bytes / 1e6);
+  }
+  fmt::print("server: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", idle, most);
+}
+
+}  // namespace
+}  // namespace veyloran
