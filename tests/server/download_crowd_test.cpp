@@ -31,9 +31,9 @@ struct Answer {
   SteadyClock::duration took;
 };
 
-// Downloads still hold their places however slowly they are read, so that a crowd of them leaves the player
-// none: this waits for the server to keep places for calls and to make room among downloads.
-TEST(DownloadCrowds, DISABLED_KeepNoLoginChatReadOrSmallDownloadWaiting) {
+// However slowly a crowd of downloads is read, calls keep a quarter of the places, and a newcomer download takes
+// the place of the slowest.
+TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   constexpr int kDownloads = 600;
   constexpr int kRounds = 14;
   ASSERT_GE(RaiseFileLimit(), kDownloads + 200u);
