@@ -22,6 +22,8 @@ class ServerProcess {
   int port() const { return port_; }
   /// How many descriptors it has open.
   size_t OpenDescriptors() const;
+  /// What it holds resident of the memory, in MiB.
+  double MebibytesResident() const;
 
   /// The defaults, with both addresses pointing at it.
   Settings settings;
