@@ -61,9 +61,9 @@ std::string OlderLines(const Call& call) {
 
 std::string PostLine(const Call& call) {
   const auto from = ReadBookmark(call);
-  const std::string& text = call.content[1];
+  const std::string_view text = call.content[1];
   const bool allowed = TextLength(text) <= kLongestText && !Trim(text).empty() &&
-                       text.find_first_of("_#*/&") == std::string::npos;
+                       text.find_first_of("_#*/&") == std::string_view::npos;
   if (!from || !allowed) return kRefused;
   const Profile who = ProfileOf(call.db, call.account);
   call.db.Run(

@@ -47,7 +47,7 @@ std::string StorePart(const Call& call) {
   const auto header = Split(call.content[0], "_");
   const int slot = ParseInt(header[0]).value_or(-1);
   if (header.size() != kHeaderFields || slot < 0 || slot >= kSlotLimit) return "0";
-  const std::string adverts = call.content.size() > 2 ? call.content[2] : "";
+  const std::string_view adverts = call.content.size() > 2 ? call.content[2] : "";
   const auto size =
       static_cast<std::int64_t>(call.content[0].size() + call.content[1].size() + adverts.size());
   if (size > kLongestPart || !HasRoomFor(call, slot)) return "0";
