@@ -24,19 +24,46 @@ struct CommandText {
   std::string_view subCommand;
   std::optional<std::string_view> playerId;
   std::string_view type;
-  std::vector<std::string> content;
+  /// All that follows the type, whole; nothing when the text ends before it.
+  std::optional<std::string_view> content;
 };
 
+/// Takes the fields before the content, and leaves the content to be counted.
 CommandText ParseCommand(std::string_view function, std::string_view text) {
-  const auto fields = Split(text, "=");
-  auto next = fields.begin();
-  const auto take = [&] { return next == fields.end() ? std::string_view() : *next++; };
+  std::optional<std::string_view> rest = text;
+  const auto take = [&]() -> std::string_view {
+    if (!rest) return {};
+    const size_t end = rest->find('=');
+    const std::string_view field = rest->substr(0, end);
+    rest = end == std::string_view::npos ? std::nullopt : std::optional(rest->substr(end + 1));
+    return field;
+  };
   CommandText command;
   if (function == "AllFun") command.subCommand = take();
   if (function != "CreateUser") command.playerId = take();
   command.type = take();
-  command.content.assign(next, fields.end());
+  command.content = rest;
   return command;
+}
+
+/// The fields of `content` as views into it, if they are as many as the command's row says. They are counted
+/// before any is listed, so that a text of many fields costs no more than its bytes.
+std::optional<std::vector<std::string_view>> ContentFields(const Command& command,
+                                                           std::optional<std::string_view> content) {
+  const auto count = content ? std::ranges::count(*content, '=') + 1 : 0;
+  if (count < command.contentFields || (count > command.contentFields && !command.openEnded)) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> fields;
+  fields.reserve(command.contentFields);
+  // The last takes the rest, with any "=" of an open-ended one.
+  for (int field = 1; field < command.contentFields; ++field) {
+    const size_t end = content->find('=');
+    fields.push_back(content->substr(0, end));
+    content->remove_prefix(end + 1);
+  }
+  if (command.contentFields > 0) fields.push_back(*content);
+  return fields;
 }
 
 /// Creates a missing file so that only its owner can read it.
@@ -64,21 +91,21 @@ CloudFunctions::CloudFunctions(const Path& dataFolder, std::string duelGuard, co
 
 std::optional<std::string> CloudFunctions::Run(std::string_view function, std::string_view text) {
   if (std::ranges::count(commands_, function, &Command::function) == 0) return std::nullopt;
-  CommandText sent = ParseCommand(function, text);
+  const CommandText sent = ParseCommand(function, text);
   const auto command = std::ranges::find_if(commands_, [&](const Command& row) {
     return row.function == function && row.subCommand == sent.subCommand && row.type == sent.type;
   });
   if (command == commands_.end()) return kMalformed;
-  const auto surplus = std::ssize(sent.content) - command->contentFields;
-  if (surplus < 0 || (surplus > 0 && !command->openEnded)) return kMalformed;
+  auto content = ContentFields(*command, sent.content);
+  if (!content) return kMalformed;
 
-  const std::optional<PasswordHash> password = HashAhead(*command, sent.content);
+  const std::optional<PasswordHash> password = HashAhead(*command, *content);
   const std::scoped_lock lock(mutex_);
   Call call{.db = db_,
             .now = clock_.Now(),
             .smsOutbox = smsOutbox_,
             .duelGuard = duelGuard_,
-            .content = std::move(sent.content),
+            .content = std::move(*content),
             .password = password ? &*password : nullptr};
   if (sent.playerId) {
     const auto account = AccountOfPlayerId(db_, *sent.playerId);
@@ -92,7 +119,7 @@ std::optional<std::string> CloudFunctions::Run(std::string_view function, std::s
 }
 
 std::optional<PasswordHash> CloudFunctions::HashAhead(const Command& command,
-                                                      const std::vector<std::string>& content) {
+                                                      const std::vector<std::string_view>& content) {
   if (command.password == PasswordUse::kNone || !HasCredentials(content)) return std::nullopt;
   std::string salt;
   if (command.password == PasswordUse::kSet) {

@@ -23,7 +23,7 @@ class CloudFunctions {
   std::optional<std::string> Run(std::string_view function, std::string_view text);
 
  private:
-  std::optional<PasswordHash> HashAhead(const Command& command, const std::vector<std::string>& content);
+  std::optional<PasswordHash> HashAhead(const Command& command, const std::vector<std::string_view>& content);
 
   const Clock& clock_;
   Path smsOutbox_;

@@ -37,8 +37,9 @@ struct Call {
   const std::string& duelGuard;  ///< What the weekly duel's worker must send.
   /// Whose player id the command carried; 0 for the commands of "CreateUser", which carry none.
   AccountId account = 0;
-  /// The fields after the type: as many as the command's row says.
-  std::vector<std::string> content;
+  /// The fields after the type: as many as the command's row says. They are views into the command's text,
+  /// which outlives the call.
+  std::vector<std::string_view> content;
   /// The hash of the password that the content carries, for a command whose row names a use for it. It is
   /// worked out before the handler runs, so that a hash holds up no other command. Null when the account's
   /// name or the password is malformed.
@@ -53,7 +54,7 @@ struct Command {
   int contentFields;
   /// Gives the reply fields joined by "#".
   std::string (*handle)(const Call&);
-  /// Its last field may hold "=", and so arrives as several.
+  /// Its last field may hold "=", and so takes the rest of the text.
   bool openEnded = false;
   PasswordUse password = PasswordUse::kNone;
 };

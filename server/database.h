@@ -1,9 +1,9 @@
 #pragma once
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <SQLiteCpp/VariadicBind.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/files.h"
 
@@ -27,7 +27,8 @@ class Database {
   template <typename... Values>
   SQLite::Statement Query(const char* sql, const Values&... values) {
     SQLite::Statement statement(sqlite_, sql);
-    if constexpr (sizeof...(values) > 0) SQLite::bind(statement, values...);
+    [[maybe_unused]] int index = 0;
+    (Bind(statement, ++index, values), ...);
     return statement;
   }
 
@@ -49,6 +50,15 @@ class Database {
   SQLite::Transaction Begin() { return SQLite::Transaction(sqlite_, SQLite::TransactionBehavior::IMMEDIATE); }
 
  private:
+  template <typename Value>
+  static void Bind(SQLite::Statement& statement, int index, const Value& value) {
+    statement.bind(index, value);
+  }
+  /// SQLite copies a text in any case, and takes it only from a std::string.
+  static void Bind(SQLite::Statement& statement, int index, std::string_view text) {
+    statement.bind(index, std::string(text));
+  }
+
   SQLite::Database sqlite_;
 };
 

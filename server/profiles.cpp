@@ -1,5 +1,7 @@
 #include "server/profiles.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "record/saved_record.h"
 #include "server/commands/uploads.h"
@@ -14,10 +16,28 @@ constexpr std::size_t kLongestText = 16;
 
 /// An upload may hold anything.
 std::string Harmless(std::string_view uploaded) {
-  std::string text = EncodeUtf8(DecodeUtf8(uploaded).substr(0, kLongestText));
+  // A character takes at most four bytes: what follows them is not decoded.
+  std::string text = EncodeUtf8(DecodeUtf8(uploaded.substr(0, 4 * kLongestText)).substr(0, kLongestText));
   for (const auto& [separator, wide] : {std::pair{",", "，"}, {"_", "＿"}, {"#", "＃"}})
     text = ReplaceAll(text, separator, wide);
   return text;
+}
+
+/// The fields of the record string's first group, "&" between them, as far as the portrait: an upload may
+/// hold many more, and is not read beyond it.
+std::vector<std::string_view> HeaderFields(std::string_view record) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const size_t end = record.find_first_of("&$");
+    fields.push_back(record.substr(0, end));
+    if (fields.size() > kPortrait || end == std::string_view::npos || record[end] == '$') return fields;
+    record.remove_prefix(end + 1);
+  }
+}
+
+/// A hero id has two fields: a text of more is not split to find that out.
+std::optional<HeroId> Portrait(std::string_view field) {
+  return std::ranges::count(field, '_') == 1 ? HeroId::Parse(field) : std::nullopt;
 }
 
 }  // namespace
@@ -26,13 +46,13 @@ Profile ProfileOf(Database& db, AccountId account) {
   Profile invented{.ownId = "0ZRW0", .name = fmt::format("侠客{:04}", account)};
   const auto upload = LatestUpload(db, account, 0);
   if (!upload) return invented;
-  const auto header = Split(Split(upload->text, "$").front(), "&");
+  const auto header = HeaderFields(upload->text);
   if (header.size() <= kPortrait) return invented;
   return {.ownId = Harmless(header[kOwnId]),
           .name = Harmless(header[kName]),
           .vip = std::clamp(ParseInt(header[kVip]).value_or(0), 0, kTopVip),
           .frame = std::clamp(ParseInt(header[kFrame]).value_or(0), 0, kFrameCount - 1),
-          .portrait = HeroId::Parse(header[kPortrait]).value_or(HeroId{})};
+          .portrait = Portrait(header[kPortrait]).value_or(HeroId{})};
 }
 
 std::uint64_t SeedOf(std::string_view text) { return std::stoull(Digest(text).substr(0, 16), nullptr, 16); }

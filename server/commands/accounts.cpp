@@ -108,7 +108,7 @@ std::string LogIn(const Call& call) {
 }
 
 std::string Register(const Call& call) {
-  const std::string& name = call.content[0];
+  const std::string_view name = call.content[0];
   const std::string phone = Phone(call.content[2]);
   if (!HasCredentials(call.content)) return kBadCredential;
   // As the login form refuses it, though with the reply that the form knows.
@@ -132,7 +132,7 @@ bool RedeemCode(const Call& call, const std::string& phone, std::string_view cod
 
 std::string ChangePassword(const Call& call) {
   const std::string phone = Phone(call.content[2]);
-  const std::string& code = call.content[3];
+  const std::string_view code = call.content[3];
   if (!HasCredentials(call.content)) return kBadCredential;
   if (phone.empty() || code.empty()) return kFieldEmpty;
   auto row = call.db.Query("SELECT id FROM accounts WHERE name = ? AND phone = ?", call.content[0], phone);
@@ -199,13 +199,13 @@ Family AccountCommands() {
           }};
 }
 
-bool HasCredentials(const std::vector<std::string>& content) {
+bool HasCredentials(const std::vector<std::string_view>& content) {
   return IsCredential(content[0]) && IsCredential(content[1]);
 }
 
 std::string NewSalt() { return RandomToken(kSaltBytes); }
 
-std::string SaltToCheck(Database& db, const std::string& account) {
+std::string SaltToCheck(Database& db, std::string_view account) {
   auto row = db.Query("SELECT salt FROM accounts WHERE name = ?", account);
   return row.executeStep() ? row.getColumn(0).getString() : kNoAccountSalt;
 }

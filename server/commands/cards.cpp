@@ -6,11 +6,17 @@
 namespace veyloran::server {
 namespace {
 
+/// Bytes. No id that the stand-in hands out is longer: an own id has at most 16 characters, and the id of
+/// another's chat line adds the account to it.
+constexpr size_t kLongestId = 128;
+
 /// Five heroes that follow from the id, and share a built-in rival's power between them.
 std::string Card(const Call& call) {
-  const std::string& id = call.content[0];
+  const std::string_view id = call.content[0];
   const auto index = ParseInt(call.content[1]);
-  if (!index || id.empty() || id.find_first_of("#*") != std::string::npos) return "-1";
+  if (!index || id.empty() || id.size() > kLongestId || id.find_first_of("#*") != std::string_view::npos) {
+    return "-1";
+  }
   const std::vector<PlayerSummary> rivals = BuiltInRivals();
   const auto known = std::ranges::find(rivals, id, &PlayerSummary::id);
   const PlayerSummary player = known == rivals.end() ? PlayerSummary{} : *known;

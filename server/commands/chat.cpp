@@ -61,9 +61,10 @@ std::string OlderLines(const Call& call) {
 
 std::string PostLine(const Call& call) {
   const auto from = ReadBookmark(call);
-  const std::string& text = call.content[1];
-  const bool allowed = TextLength(text) <= kLongestText && !Trim(text).empty() &&
-                       text.find_first_of("_#*/&") == std::string::npos;
+  const std::string_view text = call.content[1];
+  // A character takes at most four bytes: a longer text is refused before it is measured.
+  const bool allowed = text.size() <= 4 * kLongestText && TextLength(text) <= kLongestText &&
+                       !Trim(text).empty() && text.find_first_of("_#*/&") == std::string_view::npos;
   if (!from || !allowed) return kRefused;
   const Profile who = ProfileOf(call.db, call.account);
   call.db.Run(

@@ -11,8 +11,9 @@ constexpr int kMostGuilds = 100;
 constexpr int kLongestName = 6;
 
 std::string CreateGuild(const Call& call) {
-  const std::string& name = call.content[0];
-  if (Trim(name).empty() || TextLength(name) > kLongestName) return "-1";
+  const std::string_view name = call.content[0];
+  // A character takes at most four bytes: a longer name is refused before it is measured.
+  if (Trim(name).empty() || name.size() > 4 * kLongestName || TextLength(name) > kLongestName) return "-1";
   if (call.db.Any("SELECT 1 FROM guilds WHERE name = ?", name)) return "1#-1";
   if (call.db.Any("SELECT 1 FROM guilds LIMIT 1 OFFSET ?", kMostGuilds - 1)) return "1#-2";
   call.db.Run("INSERT INTO guilds (name) VALUES (?)", name);

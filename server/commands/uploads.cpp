@@ -1,5 +1,7 @@
 #include "server/commands/uploads.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 
 namespace veyloran::server {
@@ -44,13 +46,13 @@ std::int64_t StoredBesides(const Call& call, int slot, int part) {
 
 template <int Part>
 std::string StorePart(const Call& call) {
-  const auto header = Split(call.content[0], "_");
-  const int slot = ParseInt(header[0]).value_or(-1);
-  if (header.size() != kHeaderFields || slot < 0 || slot >= kSlotLimit) return "0";
-  const std::string adverts = call.content.size() > 2 ? call.content[2] : "";
+  const std::string_view adverts = call.content.size() > 2 ? call.content[2] : "";
   const auto size =
       static_cast<std::int64_t>(call.content[0].size() + call.content[1].size() + adverts.size());
-  if (size > kLongestPart || !HasRoomFor(call, slot)) return "0";
+  // Its fields are counted before it is split, so that one of many costs nothing to refuse.
+  if (size > kLongestPart || std::ranges::count(call.content[0], '_') != kHeaderFields - 1) return "0";
+  const int slot = ParseInt(Split(call.content[0], "_")[0]).value_or(-1);
+  if (slot < 0 || slot >= kSlotLimit || !HasRoomFor(call, slot)) return "0";
   // A part that is replaced counts at its new size.
   if (StoredBesides(call, slot, Part) + size > kMostStored) return "0";
   call.db.Run(

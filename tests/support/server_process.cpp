@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/base/text.h"
 
@@ -21,6 +23,25 @@ ServerProcess::ServerProcess(size_t fileLimit) {
   const std::string data = (folder_.path() / "data").string();
   const std::string download = folder_.path().string();
   std::filesystem::create_directories(servedFolder());
+  // Made before the fork, as the child may only call what a signal handler may.
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+#ifdef __SANITIZE_ADDRESS__
+  // The server is built as the tests are, here with the address sanitizer, whose quarantine would keep up to
+  // 256 MiB of freed blocks resident and hide what the server itself holds. A small one still catches a use
+  // soon after a free.
+  const auto sanitizer = std::ranges::find_if(
+      variables, [](const std::string& variable) { return variable.starts_with("ASAN_OPTIONS="); });
+  const std::string quarantine = "quarantine_size_mb=8:thread_local_quarantine_size_kb=256";
+  if (sanitizer == variables.end()) {
+    variables.push_back("ASAN_OPTIONS=" + quarantine);
+  } else {
+    *sanitizer += (sanitizer->ends_with('=') ? "" : ":") + quarantine;
+  }
+#endif
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
   int output[2];
   if (pipe(output) != 0) {
     ADD_FAILURE() << "no pipe";
@@ -33,8 +54,8 @@ ServerProcess::ServerProcess(size_t fileLimit) {
     close_range(STDERR_FILENO + 1, ~0U, 0);
     const rlimit limit{.rlim_cur = fileLimit, .rlim_max = fileLimit};
     setrlimit(RLIMIT_NOFILE, &limit);
-    execl(program.c_str(), "veyloran-server", "--data-dir", data.c_str(), "--download-dir", download.c_str(),
-          "--port", "0", nullptr);
+    execle(program.c_str(), "veyloran-server", "--data-dir", data.c_str(), "--download-dir", download.c_str(),
+           "--port", "0", nullptr, environment.data());
     _exit(127);
   }
   close(output[1]);
@@ -90,7 +111,7 @@ double ServerProcess::MebibytesResident() const {
     const auto words = Words(line);
     if (words.size() == 3 && words[0] == "VmRSS:") return ParseInt(words[1]).value() / 1024.0;
   }
-  ADD_FAILURE() << "no VmRSS";
+  ADD_FAILURE() << "no VmRSS for " << pid_;
   return 0;
 }
 

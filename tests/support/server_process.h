@@ -22,7 +22,7 @@ class ServerProcess {
   int port() const { return port_; }
   /// How many descriptors it has open.
   size_t OpenDescriptors() const;
-  /// What it holds of the memory, in MiB: what is resident.
+  /// What it holds resident of the memory, in MiB.
   double MebibytesResident() const;
   /// The folder whose files it serves; empty at first.
   Path servedFolder() const { return folder_.path() / "ABCs"; }
