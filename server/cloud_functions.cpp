@@ -1,6 +1,7 @@
 #include "server/cloud_functions.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "platform/base/text.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr const char* kMalformed = "-10";
 constexpr const char* kUnknownPlayer = "-11";
+constexpr const char* kBusy = "-520";
+
+/// The hasher has a second of work queued already.
+struct HasherBusy {};
 
 std::vector<Family> Families() {
   return {
@@ -72,7 +77,12 @@ std::optional<std::string> CloudFunctions::Run(std::string_view function, std::s
   const auto surplus = std::ssize(sent.content) - command->contentFields;
   if (surplus < 0 || (surplus > 0 && !command->openEnded)) return kMalformed;
 
-  const std::optional<PasswordHash> password = HashAhead(*command, sent.content);
+  std::optional<PasswordHash> password;
+  try {
+    password = HashAhead(*command, sent.content);
+  } catch (const HasherBusy&) {
+    return kBusy;
+  }
   const std::scoped_lock lock(mutex_);
   Call call{.db = db_,
             .now = clock_.Now(),
@@ -101,8 +111,16 @@ std::optional<PasswordHash> CloudFunctions::HashAhead(const Command& command,
     const std::scoped_lock lock(mutex_);
     salt = SaltToCheck(db_, content[0]);
   }
-  std::string hash = hasher_.Hash(content[1], salt);
-  return PasswordHash{.salt = std::move(salt), .hash = std::move(hash)};
+  // The command thread waits for the hash, for now.
+  auto hashed = std::make_shared<std::promise<std::optional<std::string>>>();
+  auto hash = hashed->get_future();
+  if (!hasher_.Hash(content[1], salt, std::make_shared<Turn>(),
+                    [hashed](std::optional<std::string> result) { hashed->set_value(std::move(result)); })) {
+    throw HasherBusy();
+  }
+  auto got = hash.get();
+  if (!got) throw std::runtime_error("the cryptography library failed");
+  return PasswordHash{.salt = std::move(salt), .hash = std::move(*got)};
 }
 
 }  // namespace veyloran::server
