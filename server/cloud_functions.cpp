@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kMalformed = "-10";
 constexpr const char* kUnknownPlayer = "-11";
+/// The hasher has a second of work waiting already.
+constexpr const char* kBusy = "-520";
 
 std::vector<Family> Families() {
   return {
@@ -89,47 +91,75 @@ CloudFunctions::CloudFunctions(const Path& dataFolder, std::string duelGuard, co
   transaction.commit();
 }
 
-std::optional<std::string> CloudFunctions::Run(std::string_view function, std::string_view text) {
-  if (std::ranges::count(commands_, function, &Command::function) == 0) return std::nullopt;
+void CloudFunctions::Run(std::string_view function, std::string_view text, const Asker& asker) {
+  if (std::ranges::count(commands_, function, &Command::function) == 0) return asker.answer(std::nullopt);
   const CommandText sent = ParseCommand(function, text);
   const auto command = std::ranges::find_if(commands_, [&](const Command& row) {
     return row.function == function && row.subCommand == sent.subCommand && row.type == sent.type;
   });
-  if (command == commands_.end()) return kMalformed;
+  if (command == commands_.end()) return asker.answer(kMalformed);
   auto content = ContentFields(*command, sent.content);
-  if (!content) return kMalformed;
+  if (!content) return asker.answer(kMalformed);
+  if (command->password != PasswordUse::kNone && HasCredentials(*content)) {
+    return HashAhead(*command, sent.playerId, *sent.content, asker);
+  }
+  asker.answer(Execute(*command, sent.playerId, std::move(*content), nullptr));
+}
 
-  const std::optional<PasswordHash> password = HashAhead(*command, *content);
+std::string CloudFunctions::Execute(const Command& command, std::optional<std::string_view> playerId,
+                                    std::vector<std::string_view> content, const PasswordHash* password) {
   const std::scoped_lock lock(mutex_);
   Call call{.db = db_,
             .now = clock_.Now(),
             .smsOutbox = smsOutbox_,
             .duelGuard = duelGuard_,
-            .content = std::move(*content),
-            .password = password ? &*password : nullptr};
-  if (sent.playerId) {
-    const auto account = AccountOfPlayerId(db_, *sent.playerId);
+            .content = std::move(content),
+            .password = password};
+  if (playerId) {
+    const auto account = AccountOfPlayerId(db_, *playerId);
     if (!account) return kUnknownPlayer;
     call.account = *account;
   }
   auto transaction = db_.Begin();
-  std::string reply = command->handle(call);
+  std::string reply = command.handle(call);
   transaction.commit();
   return reply;
 }
 
-std::optional<PasswordHash> CloudFunctions::HashAhead(const Command& command,
-                                                      const std::vector<std::string_view>& content) {
-  if (command.password == PasswordUse::kNone || !HasCredentials(content)) return std::nullopt;
-  std::string salt;
+void CloudFunctions::HashAhead(const Command& command, std::optional<std::string_view> playerId,
+                               std::string_view content, const Asker& asker) {
+  // What the rest of the command reads outlives the request.
+  struct Rest {
+    std::string playerId;
+    std::string content;
+    std::vector<std::string_view> fields;
+  };
+  auto rest = std::make_shared<Rest>(std::string(playerId.value_or("")), std::string(content));
+  rest->fields = *ContentFields(command, rest->content);
+  const auto finish = [this, &command, asker, rest, hasPlayerId = playerId.has_value()](
+                          const PasswordHash* password) {
+    asker.answer(Execute(command, hasPlayerId ? std::optional<std::string_view>(rest->playerId) : std::nullopt,
+                         rest->fields, password));
+  };
+  std::optional<std::string> salt;
   if (command.password == PasswordUse::kSet) {
     salt = NewSalt();
   } else {
     const std::scoped_lock lock(mutex_);
-    salt = SaltToCheck(db_, content[0]);
+    salt = SaltOf(db_, rest->fields[0]);
   }
-  std::string hash = hasher_.Hash(content[1], salt);
-  return PasswordHash{.salt = std::move(salt), .hash = std::move(hash)};
+  // No account of that name: nothing to hash, but the answer takes as long as a hash.
+  const bool handedOn =
+      salt ? hasher_.Hash(std::string(rest->fields[1]), *salt, asker.turn,
+                          [asker, finish, salt = *salt](std::optional<std::string> hash) {
+                            asker.resume([finish, salt, hash = std::move(hash)] {
+                              if (!hash) throw std::runtime_error("the password could not be hashed");
+                              const PasswordHash password{.salt = salt, .hash = *hash};
+                              finish(&password);
+                            });
+                          })
+           : hasher_.Imitate(asker.turn, [asker, finish] { asker.resume([finish] { finish(nullptr); }); });
+  if (!handedOn) asker.answer(kBusy);
 }
 
 }  // namespace veyloran::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,17 +15,37 @@
 namespace veyloran::server {
 
 /// Finds the handler of a command text and runs it. Any thread may call; commands run one at a time, though
-/// the passwords they carry are hashed several at a time, ahead of them.
+/// the passwords they carry are hashed several at a time, ahead of them, and nobody waits for a hash.
 class CloudFunctions {
  public:
+  /// Whoever waits for a command, and how its later steps reach it.
+  struct Asker {
+    /// Taken by the step that calls `Run`.
+    std::shared_ptr<Turn> turn;
+    /// Runs a step on a command thread, once it takes the turn there.
+    std::function<void(std::function<void()>)> resume;
+    /// Takes the reply fields joined by "#", or nothing when there is no such function; once.
+    std::function<void(std::optional<std::string>)> answer;
+  };
+
   /// Throws when the database cannot be opened.
   CloudFunctions(const Path& dataFolder, std::string duelGuard, const Clock& clock);
 
-  /// The reply fields joined by "#"; nothing when there is no such function.
-  std::optional<std::string> Run(std::string_view function, std::string_view text);
+  /// Runs the command and answers; or, for one that must hash, hands the hash on and returns, and the rest
+  /// follows once it is done. When the hasher has a second of work already, that command answers busy at
+  /// once. Throws as a handler does.
+  void Run(std::string_view function, std::string_view text, const Asker& asker);
+  /// Drops the hashes that wait, and waits for those under way; commands that must hash answer busy from then
+  /// on.
+  void StopHashing() { hasher_.Stop(); }
 
  private:
-  std::optional<PasswordHash> HashAhead(const Command& command, const std::vector<std::string_view>& content);
+  /// Runs the handler alone, in a transaction; the reply fields.
+  std::string Execute(const Command& command, std::optional<std::string_view> playerId,
+                      std::vector<std::string_view> content, const PasswordHash* password);
+  /// Hands on the hash of the password that `content` carries, and then the rest of the command.
+  void HashAhead(const Command& command, std::optional<std::string_view> playerId,
+                 std::string_view content, const Asker& asker);
 
   const Clock& clock_;
   Path smsOutbox_;

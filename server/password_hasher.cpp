@@ -38,9 +38,21 @@ PasswordHasher::PasswordHasher()
   threads_.emplace_back([this](const std::stop_token& stop) { Time(stop); });
 }
 
-PasswordHasher::~PasswordHasher() {
+PasswordHasher::~PasswordHasher() { Stop(); }
+
+void PasswordHasher::Stop() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopped_ = true;
+  }
   for (auto& thread : threads_) thread.request_stop();
   threads_.clear();
+  // Destroyed outside the lock, as what they hold may be the last of a connection.
+  std::deque<Job> queued;
+  std::multimap<Clock::time_point, Imitation> timed;
+  const std::scoped_lock lock(mutex_);
+  queued.swap(queue_);
+  timed.swap(timers_);
 }
 
 bool PasswordHasher::Hash(std::string password, std::string salt, std::shared_ptr<Turn> turn,
@@ -48,7 +60,7 @@ bool PasswordHasher::Hash(std::string password, std::string salt, std::shared_pt
   std::vector<Job> dropped;
   {
     const std::scoped_lock lock(mutex_);
-    if (!HasRoom(dropped)) return false;
+    if (stopped_ || !HasRoom(dropped)) return false;
     turn->Wait();
     queue_.push_back({.password = std::move(password),
                       .salt = std::move(salt),
@@ -63,7 +75,7 @@ bool PasswordHasher::Imitate(std::shared_ptr<Turn> turn, std::function<void()> d
   std::vector<Job> dropped;
   {
     const std::scoped_lock lock(mutex_);
-    if (!HasRoom(dropped)) return false;
+    if (stopped_ || !HasRoom(dropped)) return false;
     turn->Wait();
     timers_.emplace(EndOfAHash(), Imitation{.turn = std::move(turn), .done = std::move(done)});
   }

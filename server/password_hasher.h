@@ -27,9 +27,10 @@ class PasswordHasher {
 
   /// Half the cores, and at most four.
   PasswordHasher();
-  /// Drops the queued hashes and the pending timers without calling them, and joins once the hashes under way
-  /// end, without calling them either.
   ~PasswordHasher();
+  /// Drops the queued hashes and the pending timers without calling them, and joins once the hashes under way
+  /// end, without calling them either. It takes nothing from then on.
+  void Stop();
   PasswordHasher(const PasswordHasher&) = delete;
   PasswordHasher& operator=(const PasswordHasher&) = delete;
 
@@ -82,6 +83,7 @@ class PasswordHasher {
   std::deque<Job> queue_;
   std::multimap<Clock::time_point, Imitation> timers_;
   int hashing_ = 0;
+  bool stopped_ = false;
   int threadCount_;
   /// By how many hashes were under way as one began, itself among them: they share the memory's bandwidth.
   std::vector<HashTime> hashTimes_;

@@ -306,6 +306,9 @@ class StandIn::Service {
                     .download = std::bind_front(&Service::ServeFile, this)},
                }}) {}
 
+  // The hashes under way end before the connections that wait for them go.
+  ~Service() { functions_.StopHashing(); }
+
   /// Gives the port, or nothing when it cannot be had.
   std::optional<int> Listen(const std::string& host, int port) { return http_.Listen(host, port); }
 
@@ -318,20 +321,30 @@ class StandIn::Service {
   }
 
   void CallFunction(const HttpRequest& request, const std::shared_ptr<Asker>& asker) {
-    asker->Answer(Called(request));
-  }
-
-  HttpReply Called(const HttpRequest& request) {
     const std::string_view function = std::string_view(request.path).substr(std::strlen(kFunctionPath));
-    if (!IsName(function, /*underscores=*/false)) return Refusal(kNotFound);
-    if (!IsOfChannel(request, 0) && !IsOfChannel(request, 1)) return Refusal(kUnauthorized);
+    if (!IsName(function, /*underscores=*/false)) return asker->Answer(Refusal(kNotFound));
+    if (!IsOfChannel(request, 0) && !IsOfChannel(request, 1)) return asker->Answer(Refusal(kUnauthorized));
     std::string decoded;
     const auto sent = SendText::Of(request.body, decoded);
-    if (!sent) return Refusal(kBadRequest);
-    auto reply = functions_.Run(function, *sent);
-    if (!reply) return Refusal(kNotFound);
+    if (!sent) return asker->Answer(Refusal(kBadRequest));
+    // A later step finds the connection only while it is open.
+    const std::weak_ptr<Asker> open = asker;
+    functions_.Run(function, *sent,
+                   {.turn = asker->turn(),
+                    .resume =
+                        [open](std::function<void()> step) {
+                          if (const auto asker = open.lock()) asker->Resume(std::move(step));
+                        },
+                    .answer =
+                        [open](std::optional<std::string> reply) {
+                          if (const auto asker = open.lock()) asker->Answer(Replied(std::move(reply)));
+                        }});
+  }
+
+  static HttpReply Replied(std::optional<std::string> fields) {
+    if (!fields) return Refusal(kNotFound);
     nlohmann::json table;
-    table["n0"] = std::move(*reply);
+    table["n0"] = std::move(*fields);
     return {.contentType = "application/json", .body = table.dump()};
   }
 

@@ -39,8 +39,6 @@ constexpr const char* kAlreadyBound = "-4";
 constexpr const char* kFieldEmpty = "-5";
 
 constexpr int kSaltBytes = 16;
-/// Hashed with the password of a login to an account that does not exist.
-constexpr const char* kNoAccountSalt = "5b0c9e4f71d2a83e6f1b47c0d98a2e35";
 constexpr int kCodeDigits = 6;
 constexpr int kCodesPerDay = 10;
 constexpr int kGuessesPerCode = 5;
@@ -205,9 +203,10 @@ bool HasCredentials(const std::vector<std::string_view>& content) {
 
 std::string NewSalt() { return RandomToken(kSaltBytes); }
 
-std::string SaltToCheck(Database& db, std::string_view account) {
+std::optional<std::string> SaltOf(Database& db, std::string_view account) {
   auto row = db.Query("SELECT salt FROM accounts WHERE name = ?", account);
-  return row.executeStep() ? row.getColumn(0).getString() : kNoAccountSalt;
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getString();
 }
 
 }  // namespace veyloran::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,7 @@ namespace veyloran::server {
 bool HasCredentials(const std::vector<std::string_view>& content);
 /// For a password to be stored.
 std::string NewSalt();
-/// The salt of the named account. For no such account it is a fixed one, so that the hash takes as long and
-/// the time of the answer does not tell which accounts exist.
-std::string SaltToCheck(Database& db, std::string_view account);
+/// The salt of the named account; nothing when there is none.
+std::optional<std::string> SaltOf(Database& db, std::string_view account);
 
 }  // namespace veyloran::server
