@@ -7,9 +7,9 @@
 
 #include "platform/base/text.h"
 #include "platform/net/http.h"
+#include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
-#include "support/slow_downloads.h"
 
 namespace veyloran {
 namespace {
@@ -31,8 +31,8 @@ struct Answer {
   SteadyClock::duration took;
 };
 
-// However slowly a crowd of downloads is read, calls keep a quarter of the places, and a newcomer download takes
-// the place of the slowest.
+// However slowly a crowd of downloads is read, calls keep a quarter of the places, and a newcomer download
+// takes the place of the slowest.
 TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   constexpr int kDownloads = 600;
   constexpr int kRounds = 14;
@@ -69,10 +69,12 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   const double idle = server.MebibytesResident();
   double most = idle;
 
-  SlowDownloads crowd(server.port(), RunningStandIn::DownloadRequest(settings, "cj1"), kDownloads);
+  // Each read as on a slow line, into a small buffer, so that the server's sends to them are held back.
+  Crowd crowd(server.port(), RunningStandIn::DownloadRequest(settings, "cj1"), kDownloads,
+              {.bytesPerSecond = 300'000, .receiveBuffer = 4096});
   // They have all reached the server.
   std::this_thread::sleep_for(1s);
-  const SlowDownloads::Tally begun = crowd.Count();
+  const Crowd::Tally begun = crowd.Count();
   std::array<std::vector<std::future<Answer>>, std::size(asks)> answers;
   const auto start = SteadyClock::now();
   for (int round = 0; round < kRounds; ++round) {
@@ -101,7 +103,7 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
                asks[ask].name, inTime, kRounds, times, wrong);
     EXPECT_EQ(inTime, kRounds) << asks[ask].name;
   }
-  const SlowDownloads::Tally tally = crowd.Count();
+  const Crowd::Tally tally = crowd.Count();
   crowd.Stop();
   for (const auto& [when, count] : {std::pair{"after 1 s", begun}, std::pair{"at the end", tally}}) {
     fmt::print(

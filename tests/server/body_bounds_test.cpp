@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
+
+#include "support/crowd.h"
+#include "support/raw_client.h"
+#include "support/running_stand_in.h"
+#include "support/server_process.h"
+
+namespace veyloran {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// The largest body a call may have.
+constexpr size_t kMebibyte = 1 << 20;
+/// What the bodies over 64 KiB that are under way may declare in all.
+constexpr int kBudgetInMebibytes = 64;
+
+/// The built server in its own process, with the account that `TimedLogIn` logs in.
+class BodyBounds : public testing::Test {
+ protected:
+  BodyBounds() {
+    settings.Set("backend.time_limit", 5);
+    CallBackend(settings, "CreateUser", "1=player0000=password1=13800000000");
+  }
+
+  /// A call whose body declares `bytes` and is sent but for its last `missing`; a body of `{` is no table.
+  std::string Call(size_t bytes, size_t missing = 0, std::string_view headerLines = "") const {
+    return RunningStandIn::CallHead(settings, "CreateUser",
+                                    fmt::format("Content-Length: {}\r\n{}", bytes, headerLines)) +
+           std::string(bytes - missing, '{');
+  }
+
+  ServerProcess server{4096};
+  Settings& settings = server.settings;
+};
+
+// A crowd that declares 1 MiB a call and never sends the last byte holds at most the budget: the rest are
+// turned away at once, and a login goes on meanwhile.
+TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
+  constexpr int kCalls = 1100;
+  constexpr double kMostGrowth = 160e6 / kMebibyte;
+  ASSERT_GE(RaiseFileLimit(), kCalls + 200u);
+  ASSERT_NE(server.port(), 0);
+  const double idle = server.MebibytesResident();
+  double most = idle;
+
+  Crowd crowd(server.port(), Call(kMebibyte, 1), kCalls);
+  const auto start = SteadyClock::now();
+  Crowd::Tally begun;
+  std::future<SteadyClock::duration> logIn;
+  while (SteadyClock::now() < start + 8s) {
+    most = std::max(most, server.MebibytesResident());
+    // All have sent their heads by then, and been answered but those held; the server's deadline for a
+    // whole request is 10 s.
+    if (!logIn.valid() && SteadyClock::now() > start + 2s) {
+      begun = crowd.Count();
+      logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  const auto loggedIn = logIn.get();
+  const Crowd::Tally held = crowd.Count();
+  crowd.Stop();
+  fmt::print("after 2 s: {} refused with 503, {} waiting, {} closed without a byte, {} replied otherwise\n",
+             begun.refused, begun.waiting, begun.closedWithoutAByte, begun.replied);
+  fmt::print("after 8 s: {} waiting; a login took {:.2f} s\n", held.waiting,
+             std::chrono::duration<double>(loggedIn).count());
+  fmt::print("server: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", idle, most);
+  // Of the others, all but those held were closed to make room for later ones under the bound on connections.
+  EXPECT_GE(begun.refused, kCalls * 3 / 4);
+  EXPECT_EQ(begun.replied, 0);
+  EXPECT_LE(held.waiting, kBudgetInMebibytes);
+  EXPECT_LT(loggedIn, 3s);
+  EXPECT_LT(most - idle, kMostGrowth);
+}
+
+// Once the budget is taken, a body over 64 KiB is refused on its head, before it is asked to continue; a
+// smaller one is read as ever, and so is a large one once the budget is free again.
+TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
+  ASSERT_GE(RaiseFileLimit(), 400u);
+  ASSERT_NE(server.port(), 0);
+  const auto exchange = [&](std::string_view request) {
+    const RawClient client(server.port());
+    client.Send(request);
+    return client.Receive(3s);
+  };
+  std::string logIn = R"({"Send":"0=player0000=password1")";
+  logIn += std::string((64 << 10) - logIn.size() - 1, ' ') + "}";
+  const std::string largeCall = Call(kMebibyte);
+  const size_t idle = server.OpenDescriptors();
+
+  // A few more than fit, each sent but for its last byte.
+  auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
+  std::this_thread::sleep_for(1s);
+  const Crowd::Tally taken = crowd->Count();
+  EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
+  EXPECT_EQ(taken.refused, 6);
+
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const Case exchanges[] = {
+      {"1 MiB, expecting to continue", Call(kMebibyte, kMebibyte, "Expect: 100-continue\r\n"), 503},
+      {"1 MiB", largeCall, 503},
+      {"64 KiB and a byte", Call((64 << 10) + 1), 503},
+      {"a login of 64 KiB", RunningStandIn::CallRequest(settings, "CreateUser", logIn), 200},
+  };
+  for (const auto& [what, request, status] : exchanges) {
+    const auto took = Timed([&] {
+      EXPECT_THAT(exchange(request),
+                  AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), Not(HasSubstr("100 Continue"))))
+          << what;
+    });
+    EXPECT_LT(took, 3s) << what;
+  }
+  EXPECT_LT(TimedLogIn(settings), 3s);
+
+  // Those that held it leave, once the server has read what they sent before they closed.
+  crowd.reset();
+  for (const auto end = SteadyClock::now() + 5s;
+       server.OpenDescriptors() > idle && SteadyClock::now() < end;) {
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_THAT(exchange(largeCall), StartsWith("HTTP/1.1 400"));
+  const RawClient client(server.port());
+  client.Send(Call(kMebibyte, kMebibyte, "Expect: 100-continue\r\n"));
+  EXPECT_THAT(client.Receive(500ms), StartsWith("HTTP/1.1 100 Continue\r\n"));
+}
+
+}  // namespace
+}  // namespace veyloran
