@@ -136,9 +136,10 @@ void CloudFunctions::HashAhead(const Command& command, std::optional<std::string
   };
   auto rest = std::make_shared<Rest>(std::string(playerId.value_or("")), std::string(content));
   rest->fields = *ContentFields(command, rest->content);
-  const auto finish = [this, &command, asker, rest, hasPlayerId = playerId.has_value()](
-                          const PasswordHash* password) {
-    asker.answer(Execute(command, hasPlayerId ? std::optional<std::string_view>(rest->playerId) : std::nullopt,
+  const auto finish = [this, &command, asker, rest,
+                       hasPlayerId = playerId.has_value()](const PasswordHash* password) {
+    asker.answer(Execute(command,
+                         hasPlayerId ? std::optional<std::string_view>(rest->playerId) : std::nullopt,
                          rest->fields, password));
   };
   std::optional<std::string> salt;

@@ -44,8 +44,8 @@ class CloudFunctions {
   std::string Execute(const Command& command, std::optional<std::string_view> playerId,
                       std::vector<std::string_view> content, const PasswordHash* password);
   /// Hands on the hash of the password that `content` carries, and then the rest of the command.
-  void HashAhead(const Command& command, std::optional<std::string_view> playerId,
-                 std::string_view content, const Asker& asker);
+  void HashAhead(const Command& command, std::optional<std::string_view> playerId, std::string_view content,
+                 const Asker& asker);
 
   const Clock& clock_;
   Path smsOutbox_;

@@ -320,8 +320,8 @@ class HttpServer::Engine {
   /// The most places that one kind may hold: the other keeps a quarter.
   size_t KindLimit() const { return budget_ - budget_ / 4; }
   size_t& PlacesOf(Kind kind) { return kind == Kind::kCall ? callPlaces_ : downloadPlaces_; }
-  /// Whether a connection of `kind` may give its places to a newcomer of `newcomer`: of no kind, of the same, or
-  /// of one that holds more than its quarter.
+  /// Whether a connection of `kind` may give its places to a newcomer of `newcomer`: of no kind, of the same,
+  /// or of one that holds more than its quarter.
   bool MayGive(Kind kind, Kind newcomer) {
     return kind == Kind::kNone || kind == newcomer || PlacesOf(kind) >= budget_ / 4 + PlacesEach(kind);
   }
@@ -749,7 +749,8 @@ void HttpServer::Engine::AfterClose() {
 
 template <typename Closable>
 bool HttpServer::Engine::CloseFirst(const Closable& closable) {
-  const auto chosen = std::ranges::find_if(open_, [&](const auto& connection) { return closable(*connection); });
+  const auto chosen =
+      std::ranges::find_if(open_, [&](const auto& connection) { return closable(*connection); });
   if (chosen == open_.end()) return false;
   const std::shared_ptr<Connection> closing = *chosen;
   closing->Close();

@@ -85,8 +85,8 @@ class Asker {
   virtual ~Asker() = default;
   /// Shared with whatever holds the call's next step: a hash, a timer.
   virtual const std::shared_ptr<Turn>& turn() const = 0;
-  /// Runs `step` on a command thread, if it takes the call's turn there; it is dropped when the peer has left or
-  /// the call was cut off meanwhile. A step that throws answers 500.
+  /// Runs `step` on a command thread, if it takes the call's turn there; it is dropped when the peer has left
+  /// or the call was cut off meanwhile. A step that throws answers 500.
   virtual void Resume(std::function<void()> step) = 0;
   /// Sends the reply, once.
   virtual void Answer(HttpReply reply) = 0;
