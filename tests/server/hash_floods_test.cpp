@@ -25,6 +25,8 @@ struct Flood {
   const char* command;
   /// Whether a login to a known account may be told that the hasher is busy meanwhile.
   bool busy;
+  /// The longest that the median chat read may take meanwhile.
+  std::chrono::milliseconds chatRead;
 };
 
 class HashFloods : public testing::TestWithParam<Flood> {};
@@ -68,7 +70,8 @@ TEST_P(HashFloods, LeaveEveryCallItsAnswer) {
   EXPECT_THAT(crowd.Count().Replies(), Gt(kInFlight));
   crowd.Stop();
   std::ranges::nth_element(chatReads, chatReads.begin() + kRounds / 2);
-  EXPECT_LT(chatReads[kRounds / 2], 200ms);
+  EXPECT_LT(chatReads[kRounds / 2], GetParam().chatRead);
+  EXPECT_LT(std::ranges::max(chatReads), 3s);
   // What the crowd left queued is dropped.
   std::string login;
   EXPECT_LT(Timed([&] { login = CallBackend(settings, "CreateUser", "0=player0000=password1"); }), 500ms);
