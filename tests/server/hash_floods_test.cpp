@@ -78,12 +78,13 @@ TEST_P(HashFloods, LeaveEveryCallItsAnswer) {
   EXPECT_THAT(login, StartsWith("0#"));
 }
 
+// Those that hash keep the hashing cores busy, and those that are refused busy keep coming at once.
 INSTANTIATE_TEST_SUITE_P(, HashFloods,
                          testing::Values(Flood{"LoginsToAccountsThatDoNotExist", "0=nobody123=password1",
-                                               false},
-                                         Flood{"WrongPasswords", "0=player0001=wrongpass1", true},
-                                         Flood{"Registrations", "1=player9999=password1=1", true},
-                                         Flood{"IdentityBinds", "3=player0001=wrongpass1=1", true}),
+                                               false, 200ms},
+                                         Flood{"WrongPasswords", "0=player0001=wrongpass1", true, 3s},
+                                         Flood{"Registrations", "1=player9999=password1=1", true, 3s},
+                                         Flood{"IdentityBinds", "3=player0001=wrongpass1=1", true, 3s}),
                          [](const auto& flood) { return std::string(flood.param.name); });
 
 }  // namespace
