@@ -18,6 +18,12 @@ using testing::StartsWith;
 
 constexpr int kInFlight = 1100;
 constexpr int kRounds = 6;
+#ifdef __SANITIZE_ADDRESS__
+/// The reading thread of a server built with the address sanitizer takes some twice as long for each request.
+constexpr int kSlower = 2;
+#else
+constexpr int kSlower = 1;
+#endif
 
 /// A flood of one command that must hash, each answered and asked again at once.
 struct Flood {
@@ -70,7 +76,7 @@ TEST_P(HashFloods, LeaveEveryCallItsAnswer) {
   EXPECT_THAT(crowd.Count().Replies(), Gt(kInFlight));
   crowd.Stop();
   std::ranges::nth_element(chatReads, chatReads.begin() + kRounds / 2);
-  EXPECT_LT(chatReads[kRounds / 2], GetParam().chatRead);
+  EXPECT_LT(chatReads[kRounds / 2], kSlower * GetParam().chatRead);
   EXPECT_LT(std::ranges::max(chatReads), 3s);
   // What the crowd left queued is dropped.
   std::string login;
