@@ -312,9 +312,13 @@ class HttpServer::Engine {
   bool MakeRoom(Kind kind, const Connection* besides = nullptr);
   /// Frees a place of `kind` alone, in the same order.
   bool MakeRoomOfKind(Kind kind, const Connection* besides);
-  /// Closes the first connection that `closable` accepts, oldest first; whether there was one.
-  template <typename Closable>
-  bool CloseFirst(const Closable& closable);
+  /// Closes the first connection that lingers after its reply and `may` accepts; whether there was one.
+  template <typename May>
+  bool CloseLingering(const May& may);
+  /// Closes the connection that has waited longest for its request or its turn, of those that `may` accepts;
+  /// whether there was one.
+  template <typename May>
+  bool CloseLongestWaiting(const May& may);
   bool CloseSlowestDownload(const Connection* besides);
   size_t InUse() const { return open_.size() + filesOpen_; }
   /// The most places that one kind may hold: the other keeps a quarter.
@@ -361,9 +365,12 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
 
   Stage stage() const { return stage_; }
   Kind kind() const { return kind_; }
-  /// Whether it waits for its request or for its turn, and so may make room.
-  bool IsWaiting() const {
-    return stage_ == Stage::kReading || (kind_ == Kind::kCall && !replying_ && turn_->IsWaiting());
+  /// Since when it has waited for its request or for its turn, and so may make room; nothing while a step of
+  /// its call runs or its reply goes out.
+  std::optional<SteadyClock::time_point> WaitingSince() const {
+    if (stage_ == Stage::kReading) return arrival_;
+    if (kind_ == Kind::kCall && !replying_ && turn_->IsWaiting()) return turn_->WaitingSince();
+    return std::nullopt;
   }
   /// What a download has moved in the last second, or as if for a second when it began less than one ago.
   std::uint64_t MovedPerSecond(SteadyClock::time_point now) {
@@ -527,6 +534,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     if (route->download) return Download(*route, request);
     if (!TakePlaces(Kind::kCall)) return Reply(Refusal(503));
     stage_ = Stage::kServing;
+    // It waits for its turn from now on.
+    turn_ = std::make_shared<Turn>();
     // The request stays here, to be freed by the thread that made it.
     request_ = std::move(request);
     route_ = &*route;
@@ -665,7 +674,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   Stage stage_ = Stage::kReading;
   Kind kind_ = Kind::kNone;
   Connections::iterator place_;
-  const std::shared_ptr<Turn> turn_ = std::make_shared<Turn>();
+  std::shared_ptr<Turn> turn_ = std::make_shared<Turn>();
   /// What of the bodies' budget its body holds.
   size_t budgeted_ = 0;
   /// Until its call's first step has run.
@@ -747,14 +756,35 @@ void HttpServer::Engine::AfterClose() {
   malloc_trim(0);
 }
 
-template <typename Closable>
-bool HttpServer::Engine::CloseFirst(const Closable& closable) {
-  const auto chosen =
-      std::ranges::find_if(open_, [&](const auto& connection) { return closable(*connection); });
-  if (chosen == open_.end()) return false;
-  const std::shared_ptr<Connection> closing = *chosen;
+template <typename May>
+bool HttpServer::Engine::CloseLingering(const May& may) {
+  const auto lingering = std::ranges::find_if(open_, [&](const auto& connection) {
+    return connection->stage() == Connection::Stage::kLingering && may(*connection);
+  });
+  if (lingering == open_.end()) return false;
+  const std::shared_ptr<Connection> closing = *lingering;
   closing->Close();
   return true;
+}
+
+template <typename May>
+bool HttpServer::Engine::CloseLongestWaiting(const May& may) {
+  for (;;) {
+    std::shared_ptr<Connection> longest;
+    auto since = SteadyClock::time_point::max();
+    for (const auto& connection : open_) {
+      const auto waiting = may(*connection) ? connection->WaitingSince() : std::nullopt;
+      if (waiting && *waiting < since) {
+        since = *waiting;
+        longest = connection;
+      }
+    }
+    if (!longest) return false;
+    // A call gives way only once its turn is ended: one whose step has begun meanwhile stays.
+    if (longest->kind() == Kind::kCall && !longest->turn()->CutOff()) continue;
+    longest->Close();
+    return true;
+  }
 }
 
 bool HttpServer::Engine::CloseSlowestDownload(const Connection* besides) {
@@ -773,28 +803,18 @@ bool HttpServer::Engine::CloseSlowestDownload(const Connection* besides) {
   return true;
 }
 
-/// A call that waits gives way only once its turn is ended: one whose step has begun stays.
 bool HttpServer::Engine::MakeRoom(Kind kind, const Connection* besides) {
-  using Stage = Connection::Stage;
   const auto may = [&](const Connection& connection) {
     return &connection != besides && MayGive(connection.kind(), kind);
   };
-  return CloseFirst([&](const Connection& connection) {
-           return connection.stage() == Stage::kLingering && may(connection);
-         }) ||
-         CloseFirst([&](Connection& connection) {
-           return connection.IsWaiting() && may(connection) &&
-                  (connection.kind() != Kind::kCall || connection.turn()->CutOff());
-         }) ||
+  return CloseLingering(may) || CloseLongestWaiting(may) ||
          (MayGive(Kind::kDownload, kind) && CloseSlowestDownload(besides));
 }
 
 bool HttpServer::Engine::MakeRoomOfKind(Kind kind, const Connection* besides) {
   if (kind == Kind::kDownload) return CloseSlowestDownload(besides);
-  return CloseFirst([&](Connection& connection) {
-    return &connection != besides && connection.kind() == kind && connection.IsWaiting() &&
-           connection.turn()->CutOff();
-  });
+  return CloseLongestWaiting(
+      [&](const Connection& connection) { return &connection != besides && connection.kind() == kind; });
 }
 
 HttpServer::HttpServer(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 namespace veyloran::server {
 
@@ -17,6 +18,7 @@ class Turn {
   }
   /// The step that runs hands the command on to its next step, and so waits.
   void Wait() {
+    waitingSince_.store(Clock::now());
     State running = State::kRunning;
     state_.compare_exchange_strong(running, State::kWaiting);
   }
@@ -28,11 +30,15 @@ class Turn {
     return state_.compare_exchange_strong(waiting, State::kEnded);
   }
   bool IsWaiting() const { return state_.load() == State::kWaiting; }
+  /// Since when it has waited, from when it was made or last handed on.
+  std::chrono::steady_clock::time_point WaitingSince() const { return waitingSince_.load(); }
   bool HasEnded() const { return state_.load() == State::kEnded; }
 
  private:
+  using Clock = std::chrono::steady_clock;
   enum class State { kWaiting, kRunning, kEnded };
   std::atomic<State> state_{State::kWaiting};
+  std::atomic<Clock::time_point> waitingSince_{Clock::now()};
 };
 
 }  // namespace veyloran::server

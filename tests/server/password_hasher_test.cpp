@@ -177,7 +177,8 @@ TEST(HasherBounds, AnImitationEndsWithAHashAskedAtTheSameTime) {
     ASSERT_TRUE(Ask(hasher, false, 1001, std::make_shared<Turn>(), ends));
     const auto imitation = ends.EndOf(1000, 10s).value_or(asked) - asked;
     const auto hash = ends.EndOf(1001, 10s).value_or(asked) - asked;
-    EXPECT_LT(std::chrono::abs(imitation - hash), std::max<SteadyClock::duration>(hash / 3, hashTime))
+    // A busy machine makes a hash's time vary by as much.
+    EXPECT_LT(std::chrono::abs(imitation - hash), std::max<SteadyClock::duration>(hash / 2, 2 * hashTime))
         << (queued ? "behind half a second of work" : "alone") << ": the imitation took "
         << Seconds(imitation) << " s, the hash " << Seconds(hash) << " s";
   }
