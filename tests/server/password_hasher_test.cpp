@@ -125,8 +125,8 @@ TEST(HasherBounds, DropsAJobWhoseAskerLeftBeforeItBegan) {
     ASSERT_TRUE(Ask(hasher, imitate, kAhead + 1, stays, ends));
     left->End();
     EXPECT_TRUE(ends.EndOf(kAhead + 1, 10s)) << imitate;
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(ends.Count(), kAhead + 1) << imitate;
+    // All the others end, however busy the machine, and that one never does.
+    EXPECT_EQ(ends.Await(kAhead + 2, 3s).size(), kAhead + 1) << imitate;
     EXPECT_FALSE(ends.EndOf(kAhead, 0s)) << imitate;
   }
 }
@@ -162,25 +162,37 @@ TEST(HasherBounds, RefusesHashesAndImitationsAlikeUntilItDropsWhatIsNoLongerAwai
   }
 }
 
+/// Asks an imitation and a hash at the same moment, behind half a second of work or alone; gives how far
+/// apart they ended, and how far apart they may end. Adds their times to `told`.
+std::pair<SteadyClock::duration, SteadyClock::duration> EndsApart(bool queued, std::string& told) {
+  Ends ends;
+  PasswordHasher hasher;
+  const auto hashTime = WarmUp(hasher, ends);
+  if (queued) {
+    FillHalf(hasher, ends);
+    // Room for more, so that the hashes whose peer left are not dropped before the asks.
+    std::this_thread::sleep_for(2 * hashTime);
+  }
+  const auto asked = SteadyClock::now();
+  EXPECT_TRUE(Ask(hasher, true, 1000, std::make_shared<Turn>(), ends));
+  EXPECT_TRUE(Ask(hasher, false, 1001, std::make_shared<Turn>(), ends));
+  const auto imitation = ends.EndOf(1000, 10s).value_or(asked) - asked;
+  const auto hash = ends.EndOf(1001, 10s).value_or(asked) - asked;
+  told += fmt::format(" the imitation took {:.3f} s, the hash {:.3f} s;", Seconds(imitation), Seconds(hash));
+  return {std::chrono::abs(imitation - hash), std::max<SteadyClock::duration>(hash / 3, hashTime)};
+}
+
 TEST(HasherBounds, AnImitationEndsWithAHashAskedAtTheSameTime) {
   for (const bool queued : {false, true}) {
-    Ends ends;
-    PasswordHasher hasher;
-    const auto hashTime = WarmUp(hasher, ends);
-    if (queued) {
-      FillHalf(hasher, ends);
-      // Room for more, so that the hashes whose peer left are not dropped before the asks.
-      std::this_thread::sleep_for(2 * hashTime);
+    // A busy machine may make one hash take much longer than the hasher has seen of late: one of three tries
+    // is enough.
+    std::string told;
+    bool together = false;
+    for (int attempt = 0; attempt < 3 && !together; ++attempt) {
+      const auto [apart, slack] = EndsApart(queued, told);
+      together = apart < slack;
     }
-    const auto asked = SteadyClock::now();
-    ASSERT_TRUE(Ask(hasher, true, 1000, std::make_shared<Turn>(), ends));
-    ASSERT_TRUE(Ask(hasher, false, 1001, std::make_shared<Turn>(), ends));
-    const auto imitation = ends.EndOf(1000, 10s).value_or(asked) - asked;
-    const auto hash = ends.EndOf(1001, 10s).value_or(asked) - asked;
-    // A busy machine makes a hash's time vary by as much.
-    EXPECT_LT(std::chrono::abs(imitation - hash), std::max<SteadyClock::duration>(hash / 2, 2 * hashTime))
-        << (queued ? "behind half a second of work" : "alone") << ": the imitation took "
-        << Seconds(imitation) << " s, the hash " << Seconds(hash) << " s";
+    EXPECT_TRUE(together) << (queued ? "behind half a second of work:" : "alone:") << told;
   }
 }
 
