@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <numeric>
 #include <thread>
 
+#include "support/crowd.h"
 #include "support/memory_use.h"
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
@@ -21,28 +19,6 @@ using testing::Ge;
 using testing::IsSupersetOf;
 
 constexpr size_t kMostConnections = 1024;
-
-/// Connections that say nothing, opened without waiting for the server to take them.
-class Crowd {
- public:
-  Crowd(int port, int count) {
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    for (int connection = 0; connection < count; ++connection) {
-      sockets_.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-      EXPECT_GE(sockets_.back(), 0);
-      connect(sockets_.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-  }
-  Crowd(const Crowd&) = delete;
-  Crowd& operator=(const Crowd&) = delete;
-  ~Crowd() {
-    for (const int socket : sockets_) close(socket);
-  }
-
- private:
-  std::vector<int> sockets_;
-};
 
 TEST(ConnectionBounds, TheOneThatWaitedLongestMakesRoom) {
   ASSERT_GE(RaiseFileLimit(), 3 * kMostConnections);
@@ -108,7 +84,8 @@ TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
   const size_t idle = server.OpenDescriptors();
   size_t most = idle;
   {
-    const Crowd crowd(server.port(), kClients);
+    // Connections that say nothing, opened without waiting for the server to take them.
+    const Crowd crowd(server.port(), "", kClients);
     for (int look = 0; look < 10; ++look) {
       most = std::max(most, server.OpenDescriptors());
       std::this_thread::sleep_for(50ms);
