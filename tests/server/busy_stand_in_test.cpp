@@ -44,8 +44,16 @@ TEST(StandInUnderLoad, LoginsOnManyConnectionsLeaveLittleMemoryBehind) {
     std::vector<std::jthread> clients;
     for (int client = 0; client < kClients; ++client) {
       clients.emplace_back([&] {
-        for (int login = 0; login < 3; ++login)
-          EXPECT_THAT(server.Call("CreateUser", kLogIn), StartsWith("0#"));
+        for (int login = 0; login < 3; ++login) {
+          // On a busy machine a second of hashes may be fewer than the clients: the login is then told to
+          // wait, and is asked again, as a player would.
+          std::string reply = server.Call("CreateUser", kLogIn);
+          for (int again = 0; reply == "-520" && again < 50; ++again) {
+            std::this_thread::sleep_for(100ms);
+            reply = server.Call("CreateUser", kLogIn);
+          }
+          EXPECT_THAT(reply, StartsWith("0#"));
+        }
       });
     }
   }
