@@ -11,6 +11,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <fcntl.h>
 #include <malloc.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,6 +68,8 @@ constexpr size_t kBlock = 64 * 1024;
 constexpr size_t kCrowd = 16;
 /// How long accepting pauses when the process has no descriptor left.
 constexpr milliseconds kOutOfDescriptorsPause{50};
+/// The most newcomers that are given room at once.
+constexpr size_t kRoomAtOnce = 32;
 /// The listen backlog where the system does not tell its deepest: the system cuts it to what it allows.
 constexpr int kDeepBacklog = 65535;
 
@@ -114,6 +117,15 @@ int DeepestBacklog() {
   std::ifstream file("/proc/sys/net/core/somaxconn");
   int deepest = 0;
   return file >> deepest && deepest > 0 ? deepest : kDeepBacklog;
+}
+
+/// How long ago the system last received bytes on `socket`, or its connection when it has sent none: the
+/// least time that it has been connected.
+milliseconds SinceLastReceived(tcp::socket& socket) {
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return milliseconds(0);
+  return milliseconds(info.tcpi_last_data_recv);
 }
 
 /// How many connections and open files the server may hold at once, besides what the process holds now.
@@ -321,9 +333,11 @@ class HttpServer::Engine {
   /// Soon, once: serves the requests that wait for a place, and then lets newcomers in again.
   void LookForRoom();
   void OnLook();
-  /// Closes the one that gives way to a request of `kind`, or to a newcomer when it is none; whether there
-  /// was one.
-  bool MakeRoom(Kind kind);
+  /// Closes the one that gives way to a request of `kind`, or those that give way to `wanted` newcomers when
+  /// it is none; whether there was one.
+  bool MakeRoom(Kind kind, size_t wanted = 1);
+  /// How many newcomers wait in the listen backlog, at least one.
+  size_t InBacklog();
   /// What is known of each open connection, in the order they arrived.
   std::vector<places::Occupant> Occupants(SteadyClock::time_point now);
   places::Held Held() const {
@@ -371,7 +385,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   enum class Stage { kReading, kWaiting, kServing, kLingering, kClosed };
 
   Connection(Engine& engine, tcp::socket socket)
-      : engine_(engine), stream_(std::move(socket)), arrival_(SteadyClock::now()) {}
+      : engine_(engine), stream_(std::move(socket)), arrival_(SteadyClock::now()),
+        connected_(arrival_ - SinceLastReceived(stream_.socket())) {}
 
   Stage stage() const { return stage_; }
   bool IsCall() const { return route_ && route_->call; }
@@ -381,8 +396,9 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
                                     : stage_ == Stage::kLingering ? places::Stage::kLingering
                                                                   : places::Stage::kRead,
                            .kind = kind_,
-                           .arrival = arrival_};
-    if (facts.stage == places::Stage::kReading && now - arrival_ >= places::kGrace) facts.unread = HasUnread();
+                           .connected = connected_,
+                           .accepted = arrival_};
+    if (facts.stage == places::Stage::kReading && now >= places::GraceEnd(facts)) facts.unread = HasUnread();
     if (kind_ == Kind::kDownload) facts.movedPerSecond = pace_.PerSecond(downloadStart_, now);
     return facts;
   }
@@ -672,6 +688,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   Engine& engine_;
   beast::tcp_stream stream_;
   const SteadyClock::time_point arrival_;
+  /// When it connected at the latest, before it waited in the backlog.
+  const SteadyClock::time_point connected_;
   Stage stage_ = Stage::kReading;
   Kind kind_ = Kind::kNone;
   Connections::iterator place_;
@@ -721,7 +739,8 @@ void HttpServer::Engine::Command::operator()() const { connection->RunStep(step)
 void HttpServer::Engine::Accept() {
   if (stopping_ || accepting_) return;
   paused_ = false;
-  if (!places::MayLetIn(Held()) && !MakeRoom(Kind::kNone)) {
+  // Those that wait in the backlog are given room at once, up to a few: each look at the places is long.
+  if (!places::MayLetIn(Held()) && !MakeRoom(Kind::kNone, std::min(InBacklog(), kRoomAtOnce))) {
     paused_ = true;
     const auto now = SteadyClock::now();
     if (const auto next = places::NextLook(Occupants(now), now)) {
@@ -797,13 +816,21 @@ std::vector<places::Occupant> HttpServer::Engine::Occupants(SteadyClock::time_po
   return facts;
 }
 
-bool HttpServer::Engine::MakeRoom(Kind kind) {
+bool HttpServer::Engine::MakeRoom(Kind kind, size_t wanted) {
   const auto now = SteadyClock::now();
-  const auto giving = places::WhoGivesWay(Occupants(now), Held(), kind, now);
-  if (!giving) return false;
-  const std::shared_ptr<Connection> closing = *std::next(open_.begin(), static_cast<std::ptrdiff_t>(*giving));
-  closing->Close();
-  return true;
+  const auto giving = places::WhoGiveWay(Occupants(now), Held(), kind, now, wanted);
+  std::vector<std::shared_ptr<Connection>> closing;
+  for (const size_t at : giving) closing.push_back(*std::next(open_.begin(), static_cast<std::ptrdiff_t>(at)));
+  for (const auto& connection : closing) connection->Close();
+  return !closing.empty();
+}
+
+size_t HttpServer::Engine::InBacklog() {
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  // For a listening socket, the system tells there how many connections wait to be accepted.
+  if (getsockopt(acceptor_.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 1;
+  return std::max<size_t>(info.tcpi_unacked, 1);
 }
 
 HttpServer::HttpServer(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}

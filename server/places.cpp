@@ -8,29 +8,36 @@ namespace {
 
 using std::chrono::milliseconds;
 
-/// Whether a download may give its places to one of `kind`: to another download, or to anyone while
-/// downloads hold more than their quarter.
-bool DownloadMayGive(const Held& held, Kind kind) {
-  return kind == Kind::kDownload || held.downloads >= held.budget / 4 + PlacesEach(Kind::kDownload);
+/// How many downloads may give their places to one of `kind`: any to another download, and to anyone those
+/// beyond the downloads' quarter.
+size_t DownloadsThatMayGive(const Held& held, Kind kind) {
+  const size_t each = PlacesEach(Kind::kDownload);
+  if (kind == Kind::kDownload) return held.downloads / each;
+  const size_t kept = held.budget / 4;
+  return held.downloads >= kept + each ? (held.downloads - kept) / each : 0;
 }
 
-/// The one of `open` that `better` puts first of those that `may` takes.
-template <typename May, typename Better>
-std::optional<size_t> First(std::span<const Occupant> open, const May& may, const Better& better) {
-  std::optional<size_t> first;
+/// Adds to `giving` those of `open` that `may` takes, in the order that `before` puts them, until it holds
+/// `wanted`.
+template <typename May, typename Before>
+void AddFirst(std::span<const Occupant> open, const May& may, const Before& before, size_t wanted,
+              std::vector<size_t>& giving) {
+  if (giving.size() >= wanted) return;
+  std::vector<size_t> taken;
   for (size_t at = 0; at < open.size(); ++at) {
-    if (may(open[at]) && (!first || better(open[at], open[*first]))) first = at;
+    if (may(open[at])) taken.push_back(at);
   }
-  return first;
+  const auto count = static_cast<std::ptrdiff_t>(std::min(taken.size(), wanted - giving.size()));
+  std::ranges::partial_sort(taken, taken.begin() + count,
+                            [&](size_t one, size_t other) { return before(open[one], open[other]); });
+  giving.insert(giving.end(), taken.begin(), taken.begin() + count);
 }
 
-std::optional<size_t> SlowestDownload(std::span<const Occupant> open) {
-  return First(
-      open, [](const Occupant& occupant) { return occupant.kind == Kind::kDownload; },
-      [](const Occupant& one, const Occupant& other) { return one.movedPerSecond < other.movedPerSecond; });
-}
+bool ConnectedBefore(const Occupant& one, const Occupant& other) { return one.connected < other.connected; }
 
-bool ConnectedBefore(const Occupant& one, const Occupant& other) { return one.arrival < other.arrival; }
+bool Slower(const Occupant& one, const Occupant& other) { return one.movedPerSecond < other.movedPerSecond; }
+
+bool IsDownload(const Occupant& occupant) { return occupant.kind == Kind::kDownload; }
 
 }  // namespace
 
@@ -44,32 +51,39 @@ bool Fits(const Held& held, Kind kind) {
   return placesOfKind + PlacesEach(kind) <= KindLimit(held.budget) && held.inUse + file <= held.budget;
 }
 
-bool IsSlowSender(const Occupant& occupant, TimePoint now) {
-  return occupant.stage == Stage::kReading && now - occupant.arrival >= kGrace && !occupant.unread;
+TimePoint GraceEnd(const Occupant& occupant) {
+  return std::max(occupant.connected + kGrace, occupant.accepted + kFirstRead);
 }
 
-std::optional<size_t> WhoGivesWay(std::span<const Occupant> open, const Held& held, Kind kind, TimePoint now) {
-  if (kind == Kind::kCall && held.calls + PlacesEach(kind) > KindLimit(held.budget)) return std::nullopt;
+bool IsSlowSender(const Occupant& occupant, TimePoint now) {
+  return occupant.stage == Stage::kReading && now >= GraceEnd(occupant) && !occupant.unread;
+}
+
+std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held, Kind kind, TimePoint now,
+                               size_t wanted) {
+  if (kind != Kind::kNone) wanted = 1;
+  std::vector<size_t> giving;
+  if (kind == Kind::kCall && held.calls + PlacesEach(kind) > KindLimit(held.budget)) return giving;
   if (kind == Kind::kDownload && held.downloads + PlacesEach(kind) > KindLimit(held.budget)) {
-    return SlowestDownload(open);
+    AddFirst(open, IsDownload, Slower, 1, giving);
+    return giving;
   }
-  if (const auto lingering = First(
-          open, [](const Occupant& occupant) { return occupant.stage == Stage::kLingering; }, ConnectedBefore)) {
-    return lingering;
-  }
-  if (const auto slow = First(
-          open, [&](const Occupant& occupant) { return IsSlowSender(occupant, now); }, ConnectedBefore)) {
-    return slow;
-  }
-  if (DownloadMayGive(held, kind)) return SlowestDownload(open);
-  return std::nullopt;
+  AddFirst(
+      open, [](const Occupant& occupant) { return occupant.stage == Stage::kLingering; }, ConnectedBefore,
+      wanted, giving);
+  AddFirst(
+      open, [&](const Occupant& occupant) { return IsSlowSender(occupant, now); }, ConnectedBefore, wanted,
+      giving);
+  AddFirst(open, IsDownload, Slower, std::min(wanted, giving.size() + DownloadsThatMayGive(held, kind)),
+           giving);
+  return giving;
 }
 
 std::optional<TimePoint> NextLook(std::span<const Occupant> open, TimePoint now) {
   std::optional<TimePoint> next;
   for (const Occupant& occupant : open) {
     if (occupant.stage != Stage::kReading) continue;
-    const TimePoint graceEnds = occupant.arrival + kGrace;
+    const TimePoint graceEnds = GraceEnd(occupant);
     const TimePoint look = graceEnds > now ? graceEnds : occupant.unread ? now + kUnreadLookAgain : now;
     // One that is slow already gives way at once, and needs no other look.
     if (look > now && (!next || look < *next)) next = look;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 /// Who gives up a place of the server when a newcomer needs one, and whether a newcomer is let in meanwhile.
 /// The places, connections and open files, are bounded, and calls and downloads each keep a quarter of them.
@@ -21,6 +22,9 @@ using TimePoint = std::chrono::steady_clock::time_point;
 
 /// How long a connection may take to send its whole request before it counts as slow.
 inline constexpr std::chrono::milliseconds kGrace{1000};
+/// How long after it is let in a connection has for the server to read what it sent meanwhile, however long
+/// it waited in the backlog.
+inline constexpr std::chrono::milliseconds kFirstRead{250};
 /// How soon to look again at a slow sender whose bytes have arrived but are not read yet.
 inline constexpr std::chrono::milliseconds kUnreadLookAgain{100};
 
@@ -41,8 +45,10 @@ enum class Stage {
 struct Occupant {
   Stage stage = Stage::kReading;
   Kind kind = Kind::kNone;
-  /// When it connected.
-  TimePoint arrival;
+  /// When it connected, or later: a newcomer may have waited in the backlog.
+  TimePoint connected;
+  /// When it was let in.
+  TimePoint accepted;
   /// Whether bytes that it sent wait unread, in its socket or before the parser. It need only be told for a
   /// connection that reads past its grace.
   bool unread = false;
@@ -72,15 +78,19 @@ bool Fits(const Held& held, Kind kind);
 /// Whether a newcomer may be let in without anyone giving way.
 inline bool MayLetIn(const Held& held) { return held.inUse < held.budget; }
 
+/// When the grace of one that reads its request ends: a second after it connected, and not before the server
+/// has had a while to read what it sent.
+TimePoint GraceEnd(const Occupant& occupant);
 /// Whether `occupant` is still short of its request past its grace, with nothing of it left unread.
 bool IsSlowSender(const Occupant& occupant, TimePoint now);
 
-/// Which of `open` gives way to a request of `kind` read whole, or to a newcomer when `kind` is none: for a
-/// download whose kind holds its share, the slowest download; otherwise, of those that linger after their
-/// reply, the one that connected first, or else the slow sender that connected first, or else the slowest
-/// download, provided downloads hold more than their quarter or the one that asks is a download. Nothing when none may: a call
-/// whose kind holds its share waits for a call to end.
-std::optional<size_t> WhoGivesWay(std::span<const Occupant> open, const Held& held, Kind kind, TimePoint now);
+/// Which of `open` give way, one each, to a request of `kind` read whole, or to `wanted` newcomers when
+/// `kind` is none, in this order: for a download whose kind holds its share, the slowest download alone;
+/// otherwise those that linger after their reply, then the slow senders, each the one that connected first,
+/// then the slowest downloads, while downloads hold more than their quarter or the one that asks is a
+/// download. None when none may: a call whose kind holds its share waits for a call to end.
+std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held, Kind kind, TimePoint now,
+                               size_t wanted = 1);
 
 /// When one of `open` may next become a slow sender, and so give way: as the next passes its grace, or soon
 /// when a slow sender's bytes wait unread. Nothing when none of them reads its request.
