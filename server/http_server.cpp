@@ -385,7 +385,9 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   enum class Stage { kReading, kWaiting, kServing, kLingering, kClosed };
 
   Connection(Engine& engine, tcp::socket socket)
-      : engine_(engine), stream_(std::move(socket)), arrival_(SteadyClock::now()),
+      : engine_(engine),
+        stream_(std::move(socket)),
+        arrival_(SteadyClock::now()),
         connected_(arrival_ - SinceLastReceived(stream_.socket())) {}
 
   Stage stage() const { return stage_; }
@@ -820,7 +822,8 @@ bool HttpServer::Engine::MakeRoom(Kind kind, size_t wanted) {
   const auto now = SteadyClock::now();
   const auto giving = places::WhoGiveWay(Occupants(now), Held(), kind, now, wanted);
   std::vector<std::shared_ptr<Connection>> closing;
-  for (const size_t at : giving) closing.push_back(*std::next(open_.begin(), static_cast<std::ptrdiff_t>(at)));
+  for (const size_t at : giving)
+    closing.push_back(*std::next(open_.begin(), static_cast<std::ptrdiff_t>(at)));
   for (const auto& connection : closing) connection->Close();
   return !closing.empty();
 }

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Kind::kNone,
                   2,
                   {1}},
-        GivingWay{"NoMoreThanAreWanted", {Reading(2s), Reading(4s), Reading(3s)}, kFull, Kind::kNone, 2, {1, 2}},
+        GivingWay{
+            "NoMoreThanAreWanted", {Reading(2s), Reading(4s), Reading(3s)}, kFull, Kind::kNone, 2, {1, 2}},
         GivingWay{"DownloadsKeepTheirQuarterFromNewcomers",
                   {Download(1), Download(2)},
                   {.budget = 100, .inUse = 100, .calls = 70, .downloads = 26},

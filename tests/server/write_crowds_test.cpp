@@ -33,13 +33,12 @@ TEST(WriteCrowds, CloseNoCallWhoseRequestIsRead) {
   const std::string chatRead = fmt::format("{}=3=0=-1", Split(reader, "#").at(1));
 
   // Each asks for an SMS code for a new phone.
-  Crowd crowd(
-      server.port(),
-      [&settings](int number) {
-        return RunningStandIn::CallRequest(settings, "CreateUser",
-                                           fmt::format(R"({{"Send":"4={}"}})", 13900000000LL + number));
-      },
-      kInFlight, {.renewed = true});
+  Crowd crowd(server.port(),
+              [&settings](int number) {
+                return RunningStandIn::CallRequest(
+                    settings, "CreateUser", fmt::format(R"({{"Send":"4={}"}})", 13900000000LL + number));
+              },
+              kInFlight, {.renewed = true});
   std::this_thread::sleep_for(1s);
   int cutOff = 0;
   std::string times;
@@ -59,8 +58,8 @@ TEST(WriteCrowds, CloseNoCallWhoseRequestIsRead) {
   const Crowd::Tally tally = crowd.Count();
   crowd.Stop();
   fmt::print("logins and chat reads in turn, seconds:{}; {} of the player's calls cut off\n", times, cutOff);
-  fmt::print("the crowd: {} replied, {} refused with 503, {} closed without a byte, {} waiting\n", tally.replied,
-             tally.refused, tally.closedWithoutAByte, tally.waiting);
+  fmt::print("the crowd: {} replied, {} refused with 503, {} closed without a byte, {} waiting\n",
+             tally.replied, tally.refused, tally.closedWithoutAByte, tally.waiting);
   // It was a flood, and none of it was closed to make room or refused.
   EXPECT_THAT(tally.replied, Gt(kInFlight));
   EXPECT_EQ(tally.closedWithoutAByte, 0);
