@@ -326,13 +326,16 @@ class HttpServer::Engine {
     void operator()() const;
   };
 
-  /// Lets a newcomer in when it has a place, or one gives way to it; else waits, as the newcomer does in the
-  /// backlog, until a place is freed or a slow sender passes its grace.
+  /// Once the requests that wait have what places they may, lets a newcomer in when it has a place, or one
+  /// gives way to it; else waits, as the newcomer does in the backlog, until a place is freed or a slow
+  /// sender passes its grace.
   void Accept();
   void Admit(tcp::socket socket);
   /// Soon, once: serves the requests that wait for a place, and then lets newcomers in again.
   void LookForRoom();
   void OnLook();
+  /// Gives the requests read whole that wait the places of their kind, where they may have them.
+  void ServeWaiting();
   /// Closes the one that gives way to a request of `kind`, or those that give way to `wanted` newcomers when
   /// it is none; whether there was one.
   bool MakeRoom(Kind kind, size_t wanted = 1);
@@ -741,6 +744,8 @@ void HttpServer::Engine::Command::operator()() const { connection->RunStep(step)
 void HttpServer::Engine::Accept() {
   if (stopping_ || accepting_) return;
   paused_ = false;
+  // Requests read whole come before newcomers.
+  ServeWaiting();
   // Those that wait in the backlog are given room at once, up to a few: each look at the places is long.
   if (!places::MayLetIn(Held()) && !MakeRoom(Kind::kNone, std::min(InBacklog(), kRoomAtOnce))) {
     paused_ = true;
@@ -785,7 +790,13 @@ void HttpServer::Engine::LookForRoom() {
 void HttpServer::Engine::OnLook() {
   lookPosted_ = false;
   if (stopping_) return;
-  // Those read whole come first, each kind in the order they were read.
+  if (!paused_) return ServeWaiting();
+  look_.cancel();
+  Accept();
+}
+
+void HttpServer::Engine::ServeWaiting() {
+  // Each kind in the order they were read.
   bool callsFit = true;
   for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
     const std::shared_ptr<Connection> connection = *waiting;
@@ -798,10 +809,6 @@ void HttpServer::Engine::OnLook() {
       callsFit = callsFit && !call;
       ++waiting;
     }
-  }
-  if (paused_) {
-    look_.cancel();
-    Accept();
   }
 }
 
