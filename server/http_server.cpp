@@ -827,11 +827,14 @@ std::vector<places::Occupant> HttpServer::Engine::Occupants(SteadyClock::time_po
 
 bool HttpServer::Engine::MakeRoom(Kind kind, size_t wanted) {
   const auto now = SteadyClock::now();
-  const auto giving = places::WhoGiveWay(Occupants(now), Held(), kind, now, wanted);
+  auto giving = places::WhoGiveWay(Occupants(now), Held(), kind, now, wanted);
+  std::ranges::sort(giving);
   std::vector<std::shared_ptr<Connection>> closing;
-  for (const size_t at : giving)
-    closing.push_back(*std::next(open_.begin(), static_cast<std::ptrdiff_t>(at)));
-  for (const auto& connection : closing) connection->Close();
+  auto connection = open_.begin();
+  for (size_t at = 0; closing.size() < giving.size(); ++at, ++connection) {
+    if (at == giving[closing.size()]) closing.push_back(*connection);
+  }
+  for (const auto& giver : closing) giver->Close();
   return !closing.empty();
 }
 
