@@ -29,6 +29,7 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -404,8 +405,14 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
                            .connected = connected_,
                            .accepted = arrival_};
     if (facts.stage == places::Stage::kReading && now >= places::GraceEnd(facts)) facts.unread = HasUnread();
-    if (kind_ == Kind::kDownload) facts.movedPerSecond = pace_.PerSecond(downloadStart_, now);
+    if (kind_ == Kind::kDownload) facts.movedPerSecond = MovedPerSecond(now);
     return facts;
+  }
+  /// What a download has moved in the last second, or as if for a second when it began less than one ago.
+  std::uint64_t MovedPerSecond(SteadyClock::time_point now) {
+    const auto age = std::clamp<milliseconds>(std::chrono::duration_cast<milliseconds>(now - downloadStart_),
+                                              milliseconds(100), milliseconds(1000));
+    return pace_.InLastSecond(now) * 1000 / age.count();
   }
 
   /// Takes the places of its request's kind and serves it, or else stays where it is; whether it could.
@@ -478,6 +485,30 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   }
 
  private:
+  /// What a download has moved, a quarter of a second at a time.
+  class Pace {
+   public:
+    void Moved(SteadyClock::time_point now, size_t bytes) { Slot(now) += bytes; }
+    std::uint64_t InLastSecond(SteadyClock::time_point now) {
+      Slot(now);
+      return std::accumulate(bytes_.begin(), bytes_.end(), std::uint64_t{0});
+    }
+
+   private:
+    static constexpr milliseconds kQuarter{250};
+    std::uint64_t& Slot(SteadyClock::time_point now) {
+      const auto quarter = now.time_since_epoch() / kQuarter;
+      // Those that have passed since are empty.
+      for (auto passed = std::min<std::int64_t>(quarter - latest_, 4); passed > 0; --passed) {
+        bytes_[(quarter - passed + 1) % 4] = 0;
+      }
+      latest_ = std::max(latest_, quarter);
+      return bytes_[quarter % 4];
+    }
+    std::array<std::uint64_t, 4> bytes_{};
+    std::int64_t latest_ = 0;
+  };
+
   void OnHead(beast::error_code error) {
     if (stage_ != Stage::kReading) return;
     if (error) return Fail(error);
@@ -671,6 +702,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   void Linger() {
     ReleaseFile();
     ReleasePlaces();
+    // It may give way to another now.
+    engine_.LookForRoom();
     body_ = std::string();
     block_ = std::string();
     buffer_ = beast::flat_buffer();
@@ -680,8 +713,6 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     stream_.expires_after(kLinger);
     if (!dropping_) Drop();
-    // It may give way now.
-    engine_.LookForRoom();
   }
 
   void ReleaseFile() {
@@ -717,7 +748,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   std::optional<FilePart> file_;
   std::string block_;
   SteadyClock::time_point downloadStart_;
-  places::Pace pace_;
+  Pace pace_;
 };
 
 HttpServer::Engine::~Engine() {

@@ -1,12 +1,9 @@
 #include "server/places.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace veyloran::server::places {
 namespace {
-
-using std::chrono::milliseconds;
 
 /// How many downloads may give their places to one of `kind`: any to another download, and to anyone those
 /// beyond the downloads' quarter.
@@ -89,28 +86,6 @@ std::optional<TimePoint> NextLook(std::span<const Occupant> open, TimePoint now)
     if (look > now && (!next || look < *next)) next = look;
   }
   return next;
-}
-
-std::uint64_t Pace::InLastSecond(TimePoint now) {
-  Slot(now);
-  return std::accumulate(bytes_.begin(), bytes_.end(), std::uint64_t{0});
-}
-
-std::uint64_t Pace::PerSecond(TimePoint start, TimePoint now) {
-  const auto age = std::clamp<milliseconds>(std::chrono::duration_cast<milliseconds>(now - start),
-                                            milliseconds(100), milliseconds(1000));
-  return InLastSecond(now) * 1000 / age.count();
-}
-
-std::uint64_t& Pace::Slot(TimePoint now) {
-  static constexpr milliseconds kQuarter{250};
-  const auto quarter = now.time_since_epoch() / kQuarter;
-  // Those that have passed since are empty.
-  for (auto passed = std::min<std::int64_t>(quarter - latest_, 4); passed > 0; --passed) {
-    bytes_[(quarter - passed + 1) % 4] = 0;
-  }
-  latest_ = std::max(latest_, quarter);
-  return bytes_[quarter % 4];
 }
 
 }  // namespace veyloran::server::places

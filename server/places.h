@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -95,20 +94,5 @@ std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held,
 /// When one of `open` may next become a slow sender, and so give way: as the next passes its grace, or soon
 /// when a slow sender's bytes wait unread. Nothing when none of them reads its request.
 std::optional<TimePoint> NextLook(std::span<const Occupant> open, TimePoint now);
-
-/// What a download has moved, a quarter of a second at a time.
-class Pace {
- public:
-  void Moved(TimePoint now, size_t bytes) { Slot(now) += bytes; }
-  std::uint64_t InLastSecond(TimePoint now);
-  /// What it has moved in the last second, or as if for a second when it began less than one ago.
-  std::uint64_t PerSecond(TimePoint start, TimePoint now);
-
- private:
-  std::uint64_t& Slot(TimePoint now);
-
-  std::array<std::uint64_t, 4> bytes_{};
-  std::int64_t latest_ = 0;
-};
 
 }  // namespace veyloran::server::places

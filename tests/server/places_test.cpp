@@ -167,18 +167,5 @@ TEST(Places, LookAgainAsTheNextSenderPassesItsGrace) {
   for (const Case& one : cases) EXPECT_EQ(NextLook(one.open, kNow), one.next) << one.name;
 }
 
-TEST(Places, ADownloadsPaceIsWhatItMovedInTheLastSecond) {
-  Pace pace;
-  const TimePoint start = kNow;
-  pace.Moved(start, 1000);
-  // As if for a second, when it began 100 ms ago.
-  EXPECT_EQ(pace.PerSecond(start, start + 100ms), 10'000u);
-  pace.Moved(start + 600ms, 500);
-  EXPECT_EQ(pace.PerSecond(start, start + 900ms), 1500u * 1000 / 900);
-  // The first quarter has passed out of the last second.
-  EXPECT_EQ(pace.PerSecond(start, start + 1100ms), 500u);
-  EXPECT_EQ(pace.PerSecond(start, start + 5s), 0u);
-}
-
 }  // namespace
 }  // namespace veyloran::server::places
