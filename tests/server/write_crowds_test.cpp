@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include "platform/base/text.h"
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
@@ -25,12 +24,7 @@ TEST(WriteCrowds, CloseNoCallWhoseRequestIsRead) {
   ServerProcess server(4096);
   ASSERT_NE(server.port(), 0);
   const Settings& settings = server.settings;
-  for (const char* account : {"1=player0000=password1=13800000000", "1=player0001=password1=13800000001"}) {
-    CallBackend(settings, "CreateUser", account);
-  }
-  const std::string reader = CallBackend(settings, "CreateUser", "0=player0001=password1");
-  ASSERT_THAT(reader, StartsWith("0#"));
-  const std::string chatRead = fmt::format("{}=3=0=-1", Split(reader, "#").at(1));
+  const std::string chatRead = RegisterLoginAndChatReader(settings);
 
   // Each asks for an SMS code for a new phone.
   Crowd crowd(server.port(),
