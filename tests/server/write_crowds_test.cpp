@@ -26,11 +26,15 @@ TEST(WriteCrowds, CloseNoCallWhoseRequestIsRead) {
   const Settings& settings = server.settings;
   const std::string chatRead = RegisterLoginAndChatReader(settings);
 
-  // Each asks for an SMS code for a new phone.
+  // Each asks for an SMS code for a new phone, all of one length, made from what the test made.
+  constexpr long long kFirstPhone = 13900000000;
+  const std::string request =
+      RunningStandIn::CallRequest(settings, "CreateUser", fmt::format(R"({{"Send":"4={}"}})", kFirstPhone));
+  const std::string firstPhone = std::to_string(kFirstPhone);
+  const size_t phone = request.rfind(firstPhone);
   Crowd crowd(server.port(),
-              [&settings](int number) {
-                return RunningStandIn::CallRequest(
-                    settings, "CreateUser", fmt::format(R"({{"Send":"4={}"}})", 13900000000LL + number));
+              [request, phone](int number) {
+                return std::string(request).replace(phone, 11, std::to_string(kFirstPhone + number));
               },
               kInFlight, {.renewed = true});
   std::this_thread::sleep_for(1s);
