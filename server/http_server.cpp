@@ -11,8 +11,6 @@
 #include <boost/beast/http/string_body.hpp>
 #include <fcntl.h>
 #include <malloc.h>
-#include <netinet/tcp.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +22,6 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <limits>
 #include <list>
@@ -34,6 +31,7 @@
 
 #include "platform/base/log.h"
 #include "server/places.h"
+#include "server/socket_facts.h"
 
 namespace veyloran::server {
 namespace {
@@ -71,8 +69,6 @@ constexpr size_t kCrowd = 16;
 constexpr milliseconds kOutOfDescriptorsPause{50};
 /// The most newcomers that are given room at once.
 constexpr size_t kRoomAtOnce = 32;
-/// The listen backlog where the system does not tell its deepest: the system cuts it to what it allows.
-constexpr int kDeepBacklog = 65535;
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -111,22 +107,6 @@ size_t OpenDescriptors() {
   }
   // Less the one that lists them.
   return count > 0 ? count - 1 : 0;
-}
-
-/// The deepest listen backlog that the system allows: newcomers wait there while no place is free.
-int DeepestBacklog() {
-  std::ifstream file("/proc/sys/net/core/somaxconn");
-  int deepest = 0;
-  return file >> deepest && deepest > 0 ? deepest : kDeepBacklog;
-}
-
-/// How long ago the system last received bytes on `socket`, or its connection when it has sent none: the
-/// least time that it has been connected.
-milliseconds SinceLastReceived(tcp::socket& socket) {
-  tcp_info info{};
-  socklen_t length = sizeof info;
-  if (getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return milliseconds(0);
-  return milliseconds(info.tcpi_last_data_recv);
 }
 
 /// How many connections and open files the server may hold at once, besides what the process holds now.
@@ -306,7 +286,7 @@ class HttpServer::Engine {
     if (!failed) acceptor_.bind(endpoint, failed);
     // Newcomers wait there while no place is free, and a short one would drop the connections of a burst,
     // to be tried again a second later.
-    if (!failed) acceptor_.listen(DeepestBacklog(), failed);
+    if (!failed) acceptor_.listen(socket_facts::DeepestBacklog(), failed);
     if (failed) return std::nullopt;
     // Once the server holds all it needs of its own.
     budget_ = DescriptorBudget();
@@ -340,8 +320,6 @@ class HttpServer::Engine {
   /// Closes the one that gives way to a request of `kind`, or those that give way to `wanted` newcomers when
   /// it is none; whether there was one.
   bool MakeRoom(Kind kind, size_t wanted = 1);
-  /// How many newcomers wait in the listen backlog, at least one.
-  size_t InBacklog();
   /// What is known of each open connection, in the order they arrived.
   std::vector<places::Occupant> Occupants(SteadyClock::time_point now);
   places::Held Held() const {
@@ -392,7 +370,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
       : engine_(engine),
         stream_(std::move(socket)),
         arrival_(SteadyClock::now()),
-        connected_(arrival_ - SinceLastReceived(stream_.socket())) {}
+        connected_(arrival_ - socket_facts::SinceLastReceived(stream_.socket().native_handle())) {}
 
   Stage stage() const { return stage_; }
   bool IsCall() const { return route_ && route_->call; }
@@ -629,8 +607,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
 
   /// Whether bytes that its peer sent wait unread, in the socket or before the parser.
   bool HasUnread() {
-    int waiting = 0;
-    if (ioctl(stream_.socket().native_handle(), FIONREAD, &waiting) == 0 && waiting > 0) return true;
+    if (socket_facts::HasUnread(stream_.socket().native_handle())) return true;
     // Once the head is parsed, what the buffer holds is body that the parser has not taken yet.
     return parser_ && parser_->is_header_done() && buffer_.size() > 0;
   }
@@ -778,7 +755,9 @@ void HttpServer::Engine::Accept() {
   // Requests read whole come before newcomers.
   ServeWaiting();
   // Those that wait in the backlog are given room at once, up to a few: each look at the places is long.
-  if (!places::MayLetIn(Held()) && !MakeRoom(Kind::kNone, std::min(InBacklog(), kRoomAtOnce))) {
+  const size_t newcomers =
+      std::clamp<size_t>(socket_facts::InBacklog(acceptor_.native_handle()), 1, kRoomAtOnce);
+  if (!places::MayLetIn(Held()) && !MakeRoom(Kind::kNone, newcomers)) {
     paused_ = true;
     const auto now = SteadyClock::now();
     if (const auto next = places::NextLook(Occupants(now), now)) {
@@ -867,14 +846,6 @@ bool HttpServer::Engine::MakeRoom(Kind kind, size_t wanted) {
   }
   for (const auto& giver : closing) giver->Close();
   return !closing.empty();
-}
-
-size_t HttpServer::Engine::InBacklog() {
-  tcp_info info{};
-  socklen_t length = sizeof info;
-  // For a listening socket, the system tells there how many connections wait to be accepted.
-  if (getsockopt(acceptor_.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 1;
-  return std::max<size_t>(info.tcpi_unacked, 1);
 }
 
 HttpServer::HttpServer(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}
