@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "server/profiles.h"
 
 namespace veyloran::server {
 namespace {
@@ -14,6 +15,10 @@ constexpr const char* kSchema = R"(
     time TEXT NOT NULL, UNIQUE (account, slot, part));
   -- In the order of id, so that the latest of a part takes no sort of all the account's.
   CREATE INDEX IF NOT EXISTS uploads_by_part ON uploads (account, part);
+  -- How each account's latest part 0 presents it, read once as it is stored.
+  CREATE TABLE IF NOT EXISTS upload_profiles (
+    account INTEGER PRIMARY KEY, own_id TEXT NOT NULL, name TEXT NOT NULL, vip INTEGER NOT NULL,
+    frame INTEGER NOT NULL, portrait_group INTEGER NOT NULL, portrait_index INTEGER NOT NULL);
 
   -- What each part and each account holds, so that the bounds cost the same however full the account is.
   -- The triggers keep them, whoever writes the uploads; a length is cast, as that of a TEXT is in characters.
@@ -98,6 +103,7 @@ std::string StorePart(const Call& call) {
       "INSERT OR REPLACE INTO uploads (account, slot, part, header, text, adverts, time) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)",
       call.account, slot, Part, call.content[0], call.content[1], adverts, call.now.ToString());
+  if (Part == 0) KeepProfile(call.db, call.account, call.content[1]);
   return "1";
 }
 
@@ -119,6 +125,13 @@ std::optional<Upload> LatestUpload(Database& db, AccountId account, int part) {
                       account, part);
   if (!row.executeStep()) return std::nullopt;
   return Upload{row.getColumn(0).getInt(), row.getColumn(1).getString()};
+}
+
+std::optional<int> LatestSlot(Database& db, AccountId account, int part) {
+  auto row =
+      db.Query("SELECT slot FROM uploads WHERE account = ? AND part = ? ORDER BY id DESC", account, part);
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getInt();
 }
 
 std::vector<int> UploadedSlots(Database& db, AccountId account) {

@@ -18,6 +18,7 @@ namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -26,7 +27,7 @@ using testing::StartsWith;
 
 /// While it lives, notes the statements of every database connection opened in the process that read a whole
 /// table or index, sorted, or built an index of their own: what a missing index costs, growing with the rows
-/// stored. It also counts the steps that their programs take, which grow with the rows they visit and not
+/// stored. It also counts what their programs do, which grows with the rows and bytes that they visit and not
 /// with the machine's speed.
 class StatementWatch {
  public:
@@ -39,8 +40,10 @@ class StatementWatch {
     const std::scoped_lock lock(mutex_);
     return std::exchange(found_, {});
   }
-  /// The steps since the last call.
+  /// The steps of the programs since the last call.
   std::int64_t TakeSteps() { return steps_.exchange(0); }
+  /// The pages of the database that they have asked for since the last call, held in memory or not.
+  std::int64_t TakePages() { return pages_.exchange(0); }
 
  private:
   static int Watch(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*routines*/) {
@@ -50,6 +53,12 @@ class StatementWatch {
   static int Note(unsigned /*event*/, void* /*context*/, void* finished, void* /*nanoseconds*/) {
     auto* statement = static_cast<sqlite3_stmt*>(finished);
     steps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
+    for (const int counter : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+      int pages = 0;
+      int highest = 0;
+      sqlite3_db_status(sqlite3_db_handle(statement), counter, &pages, &highest, 1);
+      pages_ += pages;
+    }
     for (const int counter :
          {SQLITE_STMTSTATUS_FULLSCAN_STEP, SQLITE_STMTSTATUS_SORT, SQLITE_STMTSTATUS_AUTOINDEX}) {
       if (sqlite3_stmt_status(statement, counter, 0) > 0) {
@@ -63,6 +72,7 @@ class StatementWatch {
   static inline std::mutex mutex_;
   static inline std::set<std::string> found_;
   static inline std::atomic<std::int64_t> steps_ = 0;
+  static inline std::atomic<std::int64_t> pages_ = 0;
 };
 
 class StandInTest : public testing::Test, protected RunningStandIn {
@@ -485,7 +495,7 @@ TEST_F(StandInTest, KeepsWhatEachAccountStoresAsPartsComeAndAreReplaced) {
   }
 }
 
-TEST_F(StandInTest, ADatabaseMadeBeforeCountsWhatItStoresAtItsFirstStart) {
+TEST_F(StandInTest, ADatabaseMadeBeforeCountsWhatItStoresAndShowsWhoUploadedIt) {
   const std::string ids[] = {NewPlayer(0), NewPlayer(1)};
   EXPECT_EQ(Store(ids[1], 7, 4, 50), "1");
   {
@@ -493,21 +503,21 @@ TEST_F(StandInTest, ADatabaseMadeBeforeCountsWhatItStoresAtItsFirstStart) {
     SQLite::Database db((dataFolder() / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
     db.exec(
         "DROP TRIGGER upload_counted; DROP TRIGGER upload_uncounted; DROP TABLE upload_sizes; "
-        "DROP TABLE upload_totals");
+        "DROP TABLE upload_totals; DROP TABLE upload_profiles");
     SQLite::Statement insert(
         db,
         "INSERT OR REPLACE INTO uploads (account, slot, part, header, text, adverts, time) "
         "SELECT id, ?, ?, ?, ?, '', '2027/06/09 10:00:00' FROM accounts WHERE name = ?");
-    // 32 MiB but 50 bytes, in 100 slots; and one more slot for the other account.
+    // 32 MiB but 50 bytes, in 100 slots; and one more slot for the other account, with a record of 43 bytes.
     for (int part = 0; part < 129; ++part) {
       const bool other = part == 128;
       const int slot = other ? 8 : part % 100;
       const std::string header = fmt::format("{}_0ZRW0_1_0", slot);
-      const size_t bytes = other ? 30 : part == 127 ? kFullPart - 50 : kFullPart;
+      const size_t bytes = part == 127 ? kFullPart - 50 : kFullPart;
       insert.bind(1, slot);
-      insert.bind(2, part / 100);
+      insert.bind(2, other ? 0 : part / 100);
       insert.bind(3, header);
-      insert.bind(4, std::string(bytes - header.size(), 'x'));
+      insert.bind(4, other ? "0&OLD0&old&0&0&0&0&0&0&0&0&0&0_3" : std::string(bytes - header.size(), 'x'));
       insert.bind(5, other ? "player0001" : "player0000");
       insert.exec();
       insert.reset();
@@ -515,7 +525,9 @@ TEST_F(StandInTest, ADatabaseMadeBeforeCountsWhatItStoresAtItsFirstStart) {
   }
   Restart();
   EXPECT_EQ(Holdings().at("player0000"), std::pair(kMostStored - 50, 100));
-  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{80}, 2));
+  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{93}, 2));
+  const auto duelIds = [&] { return Call("AllRead", ids[1] + "=8=1"); };
+  EXPECT_THAT(duelIds(), HasSubstr("OLD0"));
   EXPECT_EQ(Store(ids[0], 100, 0, 20), "0");
   EXPECT_EQ(Store(ids[0], 50, 2, 51), "0");
   EXPECT_EQ(Store(ids[0], 50, 2, 50), "1");
@@ -523,7 +535,8 @@ TEST_F(StandInTest, ADatabaseMadeBeforeCountsWhatItStoresAtItsFirstStart) {
   // Counted once: a later start adds nothing.
   Restart();
   EXPECT_EQ(Holdings().at("player0000"), std::pair(kMostStored, 100));
-  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{100}, 3));
+  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{113}, 3));
+  EXPECT_THAT(duelIds(), AllOf(HasSubstr("0ZRW0"), Not(HasSubstr("OLD0"))));
 }
 
 TEST_F(StandInTest, AnUploadToAFullAccountCostsNoMoreThanToOneThatHoldsAPart) {
@@ -550,6 +563,48 @@ TEST_F(StandInTest, AnUploadToAFullAccountCostsNoMoreThanToOneThatHoldsAPart) {
   for (size_t again = 0; again < toEmpty.size(); ++again) {
     EXPECT_GT(toEmpty[again], 0);
     EXPECT_LE(toFull[again], toEmpty[again]) << again;
+  }
+}
+
+TEST_F(StandInTest, ReadsOfAnAccountCostNoMoreWhenItsLatestPartIsLarge) {
+  StatementWatch watch;
+  Restart();
+  const std::string large = NewPlayer(0);
+  const std::string small = NewPlayer(1);
+  // So that the rows of each have another's beside them.
+  NewPlayer(2);
+  const auto record = [](std::string_view name, size_t padding) {
+    return fmt::format("0&{0}&{0}&0&0&0&0&0&0&0&0&0&0_3${1}", name, std::string(padding, 'x'));
+  };
+  const std::string header = "0_0ZRW0_1_0";
+  ASSERT_EQ(Call("AllFun", fmt::format("UpLoadFun={}=0={}={}", large, header, record("large", 250'000))),
+            "1");
+  ASSERT_EQ(Call("AllFun", fmt::format("UpLoadFun={}=0={}={}", small, header, record("small", 0))), "1");
+  // Where "{0}" stands for the player id and "{1}" for the player's number; each reply but a login's shows
+  // the asker's name or own id.
+  const std::pair<const char*, const char*> reads[] = {
+      {"CreateUser", "0=player{1:04}=password1"},
+      {"AllFun", "PM0_MBC={0}=5=0=hello=-1"},
+      {"AllRead2", "{0}=3=0=-1"},
+      {"AllRead", "{0}=8=1"},
+  };
+  for (const auto& [function, read] : reads) {
+    // The pages and steps of what the database does for it.
+    std::pair<std::int64_t, std::int64_t> costs[2];
+    for (int player = 0; player < 2; ++player) {
+      (void)watch.TakeSteps();
+      (void)watch.TakePages();
+      const std::string reply =
+          Call(function, fmt::format(fmt::runtime(read), player == 0 ? large : small, player));
+      const std::string who = player == 0 ? "large" : "small";
+      EXPECT_THAT(reply, function == std::string_view("CreateUser")
+                             ? testing::Matcher<std::string>(StartsWith("0#"))
+                             : HasSubstr(who))
+          << read;
+      costs[player] = {watch.TakePages(), watch.TakeSteps()};
+    }
+    EXPECT_LE(costs[0].first, costs[1].first) << read << ": pages";
+    EXPECT_LE(costs[0].second, costs[1].second) << read << ": steps";
   }
 }
 
