@@ -63,8 +63,8 @@ Profile Keep(Database& db, AccountId account, const Profile& profile) {
 
 Profile ProfileOf(Database& db, AccountId account) {
   auto row = db.Query(
-      "SELECT own_id, name, vip, frame, portrait_group, portrait_index FROM upload_profiles WHERE account = "
-      "?",
+      "SELECT own_id, name, vip, frame, portrait_group, portrait_index FROM upload_profiles "
+      "WHERE account = ?",
       account);
   if (row.executeStep()) {
     return {.ownId = row.getColumn(0).getString(),

@@ -49,7 +49,8 @@ constexpr const char* kSchema = R"(
       WHERE account = OLD.account;
   END;
   -- A database made before them counts what it stores, once. Every account that stores a part has totals, so
-  -- that one row tells whether that is done, and a later start reads no more; CROSS JOIN keeps it outermost.
+  -- that one row tells whether that is done; CROSS JOIN asks it before any upload is read, and a later start
+  -- reads no more.
   INSERT OR REPLACE INTO upload_sizes
     SELECT account, slot, part,
       length(CAST(header AS BLOB)) + length(CAST(text AS BLOB)) + length(CAST(adverts AS BLOB))
@@ -81,9 +82,8 @@ bool HasRoomFor(const Call& call, int slot) {
 /// The bytes of all that the account stores but one part of one slot.
 std::int64_t StoredBesides(const Call& call, int slot, int part) {
   auto stored = call.db.Query(
-      "SELECT bytes - COALESCE((SELECT bytes FROM upload_sizes WHERE account = ?1 AND slot = ?2 AND part = "
-      "?3), 0) "
-      "FROM upload_totals WHERE account = ?1",
+      "SELECT bytes - COALESCE((SELECT bytes FROM upload_sizes WHERE account = ?1 AND slot = ?2 AND "
+      "part = ?3), 0) FROM upload_totals WHERE account = ?1",
       call.account, slot, part);
   return stored.executeStep() ? stored.getColumn(0).getInt64() : 0;
 }
