@@ -45,12 +45,28 @@ bool IsName(std::string_view name, bool underscores, std::string_view suffix = "
 /// call in turn rather than one for each call under way.
 class SendReader {
  public:
+  /// Its buffers are taken once, for the longest body, and kept: a page that no body has reached costs
+  /// nothing, and freeing blocks this large would raise the size from which the allocator maps a block of its
+  /// own.
+  SendReader() {
+    if (parser_.allocate(kLongestBody)) throw std::bad_alloc();
+    padded_.reserve(kLongestBody + simdjson::SIMDJSON_PADDING);
+  }
+
   /// Nothing when the body is no table with the text; of several, the last counts. The text is a view into
   /// the body, or into `decoded` when it holds escapes.
   std::optional<std::string_view> Of(std::string_view body, std::string& decoded) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
     const std::lock_guard lock(mutex_);
+    return Read(body, decoded);
+  }
+
+ private:
+  /// What the server takes of a body at most.
+  static constexpr size_t kLongestBody = 1 << 20;
+
+  std::optional<std::string_view> Read(std::string_view body, std::string& decoded) {
     // The parser reads a little past the end of the document, where the body has no room.
     padded_.assign(body);
     padded_.resize(body.size() + simdjson::SIMDJSON_PADDING);
@@ -99,12 +115,11 @@ class SendReader {
           return std::nullopt;
       }
     }
-    // Only the end of the document has no place.
+    // Nothing may follow the table.
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
     return sent;
   }
 
- private:
   std::mutex mutex_;
   simdjson::ondemand::parser parser_;
   std::string padded_;
