@@ -593,6 +593,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   }
 
   void Drop() {
+    if (stage_ == Stage::kLingering) stream_.expires_at(lingerEnd_);
     dropping_ = true;
     stream_.async_read_some(net::buffer(engine_.dropped_),
                             [self = shared_from_this()](beast::error_code error, size_t) {
@@ -603,7 +604,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
 
   void OnDropped(beast::error_code error) {
     if (stage_ == Stage::kClosed) return;
-    if (!error) return Drop();
+    // The read that watched a call's peer was ended to linger with a deadline.
+    if (!error || (stage_ == Stage::kLingering && error == net::error::operation_aborted)) return Drop();
     // A peer that leaves while its reply is written learns of it from the writes.
     if (stage_ == Stage::kServing && replying_) return;
     Close();
@@ -658,8 +660,13 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     stage_ = Stage::kLingering;
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    stream_.expires_after(kLinger);
-    if (!dropping_) Drop();
+    lingerEnd_ = SteadyClock::now() + kLinger;
+    // A read that watches a call's peer has no deadline: it ends, and the next has one.
+    if (dropping_) {
+      stream_.socket().cancel(ignored);
+      return;
+    }
+    Drop();
   }
 
   void ReleaseFile() {
@@ -687,6 +694,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   bool replying_ = false;
   /// Whether a read that drops what arrives is under way.
   bool dropping_ = false;
+  SteadyClock::time_point lingerEnd_;
   std::string head_;
   std::string body_;
   size_t bodySent_ = 0;
