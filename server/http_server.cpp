@@ -464,12 +464,11 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     if (stage_ != Stage::kReading) return;
     if (error) return Fail(error);
     const auto& head = parser_->get();
-    if (head.method() != http::verb::get) {
-      // Only a declared length is read: a chunked, compressed or unannounced body could be any size.
-      if (!parser_->content_length() || head.count(http::field::transfer_encoding) > 0 ||
-          head.count(http::field::content_encoding) > 0) {
-        return Reply(Refusal(411));
-      }
+    // Only a declared length is read, whatever the method: a chunked, compressed or unannounced body could be
+    // any size. A download that declares none has none.
+    if ((head.method() != http::verb::get && !parser_->content_length()) ||
+        head.count(http::field::transfer_encoding) > 0 || head.count(http::field::content_encoding) > 0) {
+      return Reply(Refusal(411));
     }
     if (const std::uint64_t length = parser_->content_length().value_or(0);
         length > kSmallBody && length <= kBodyLimit) {
