@@ -42,6 +42,8 @@ using std::chrono::milliseconds;
 
 /// The request line and the header lines, with their line breaks and the empty line after them.
 constexpr size_t kHeadLimit = 64 * 1024;
+/// The header lines that a head may have after its request line.
+constexpr size_t kMostFields = 100;
 constexpr size_t kBodyLimit = 1 << 20;
 /// Bodies larger than this share one budget, from their head until their reply is sent.
 constexpr size_t kSmallBody = 64 * 1024;
@@ -414,9 +416,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     parser_.emplace();
     parser_->header_limit(kHeadLimit);
     parser_->body_limit(kBodyLimit);
-    http::async_read_header(
-        stream_, buffer_, *parser_,
-        [self = shared_from_this()](beast::error_code error, size_t) { self->OnHead(error); });
+    ReadHead();
   }
 
   /// Ends its call too, if it waits: the peer has left, or its place goes to another.
@@ -460,8 +460,46 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     std::int64_t latest_ = 0;
   };
 
+  /// Reads what arrives as it is, until the head has ended: the parser is given a head only whole and within
+  /// its bounds, so that no more of one is ever held than its bytes, and no more fields than the bound.
+  void ReadHead() {
+    const size_t room = std::min(kReadAhead, buffer_.max_size() - buffer_.size());
+    stream_.async_read_some(buffer_.prepare(room),
+                            [self = shared_from_this()](beast::error_code error, size_t read) {
+                              if (self->stage_ != Stage::kReading) return;
+                              self->buffer_.commit(read);
+                              // The peer left, or the deadline passed, with its head unfinished.
+                              if (error) return self->Close();
+                              self->OnHeadBytes();
+                            });
+  }
+
+  /// Counts the lines of the head that have arrived, from where it had got to.
+  void OnHeadBytes() {
+    const auto received = buffer_.cdata();
+    const std::string_view head(static_cast<const char*>(received.data()),
+                                std::min(received.size(), kHeadLimit));
+    for (; headScanned_ < head.size(); ++headScanned_) {
+      if (head[headScanned_] != '\n') continue;
+      // A bare line feed is malformed, whatever follows it.
+      if (headScanned_ == 0 || head[headScanned_ - 1] != '\r') return Reply(Refusal(400));
+      const bool empty = headScanned_ == lineStart_ + 1;
+      lineStart_ = headScanned_ + 1;
+      if (empty) return ParseHead(lineStart_);
+      if (++headLines_ > kMostFields + 1) return Reply(Refusal(431));
+    }
+    if (head.size() == kHeadLimit) return Reply(Refusal(headLines_ > 0 ? 431 : 414));
+    ReadHead();
+  }
+
+  /// Gives the parser the head, whole, of `length` bytes.
+  void ParseHead(size_t length) {
+    beast::error_code error;
+    buffer_.consume(parser_->put(net::buffer(buffer_.cdata().data(), length), error));
+    OnHead(error);
+  }
+
   void OnHead(beast::error_code error) {
-    if (stage_ != Stage::kReading) return;
     if (error) return Fail(error);
     const auto& head = parser_->get();
     // Only a declared length is read, whatever the method: a chunked, compressed or unannounced body could be
@@ -500,14 +538,6 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
 
   /// What a request that could not be read gets.
   void Fail(beast::error_code error) {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-      // The parser takes the request line when it arrives with the first bytes, and otherwise nothing of a
-      // head before it has all of it.
-      const auto received = buffer_.cdata();
-      const std::string_view head(static_cast<const char*>(received.data()), received.size());
-      const bool requestLineEnded = !parser_->get().target().empty() || head.find('\n') != head.npos;
-      return Reply(Refusal(requestLineEnded ? 431 : 414));
-    }
     if (error == http::error::body_limit) return Reply(Refusal(413));
     // Anything else that the parser found wrong is malformed; the peer's leaving or the deadline is not.
     const bool malformed = error.category() == make_error_code(http::error::bad_target).category() &&
@@ -688,6 +718,10 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   const Route* route_ = nullptr;
   std::atomic<bool> answered_ = false;
   beast::flat_buffer buffer_{kHeadLimit + kReadAhead};
+  /// How far the head that arrives has been looked at, where its last line begins, and how many have ended.
+  size_t headScanned_ = 0;
+  size_t lineStart_ = 0;
+  size_t headLines_ = 0;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::string continueLine_;
   bool replying_ = false;
