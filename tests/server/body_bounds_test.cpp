@@ -101,18 +101,10 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhateverTheMethod) {
     ServerProcess own(4096);
     ASSERT_NE(own.port(), 0);
     ASSERT_TRUE(WriteFileAtomically(own.servedFolder() / "BB0.text", "1.7"));
-    const double idle = own.MebibytesResident();
-    double most = idle;
-    {
-      const Crowd crowd(own.port(), request, kDownloads);
-      // Within the deadline of a whole request.
-      for (int look = 0; look < 80; ++look) {
-        most = std::max(most, own.MebibytesResident());
-        std::this_thread::sleep_for(50ms);
-      }
-    }
-    fmt::print("bodies {}: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", what, idle, most);
-    EXPECT_LT(most - idle, kMostGrowth) << what;
+    // Within the deadline of a whole request.
+    const double growth = own.MostGrowthUnderCrowd(request, kDownloads, 4s);
+    fmt::print("bodies {}: {:.0f} MiB more resident at the most\n", what, growth);
+    EXPECT_LT(growth, kMostGrowth) << what;
   }
 }
 

@@ -86,18 +86,10 @@ TEST(ConnectionBounds, UnfinishedHeadsOfAnyLinesTakeBoundedMemory) {
     // came and keep it as a field.
     std::string head = "GET /ABCs/BB0.text HTTP/1.1\r\n";
     while (head.size() < 60'000) head += fmt::format("X-A: {}\r\n", value);
-    const double idle = server.MebibytesResident();
-    double most = idle;
-    {
-      const Crowd crowd(server.port(), head, kClients);
-      // Within the deadline of a whole request.
-      for (int look = 0; look < 60; ++look) {
-        most = std::max(most, server.MebibytesResident());
-        std::this_thread::sleep_for(50ms);
-      }
-    }
-    fmt::print("{}: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", what, idle, most);
-    EXPECT_LT(most - idle, 128e6 / (1 << 20)) << what;
+    // Within the deadline of a whole request.
+    const double growth = server.MostGrowthUnderCrowd(head, kClients, 3s);
+    fmt::print("{}: {:.0f} MiB more resident at the most\n", what, growth);
+    EXPECT_LT(growth, 128e6 / (1 << 20)) << what;
   }
 }
 
