@@ -463,7 +463,9 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   /// Reads what arrives as it is, until the head has ended: the parser is given a head only whole and within
   /// its bounds, so that no more of one is ever held than its bytes, and no more fields than the bound.
   void ReadHead() {
-    const size_t room = std::min(kReadAhead, buffer_.max_size() - buffer_.size());
+    // As much as the buffer has room for, and at least a little, so that a long head takes few reads.
+    const size_t room = std::min(std::max(kReadAhead, buffer_.capacity() - buffer_.size()),
+                                 buffer_.max_size() - buffer_.size());
     stream_.async_read_some(buffer_.prepare(room),
                             [self = shared_from_this()](beast::error_code error, size_t read) {
                               if (self->stage_ != Stage::kReading) return;
@@ -479,15 +481,15 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     const auto received = buffer_.cdata();
     const std::string_view head(static_cast<const char*>(received.data()),
                                 std::min(received.size(), kHeadLimit));
-    for (; headScanned_ < head.size(); ++headScanned_) {
-      if (head[headScanned_] != '\n') continue;
+    for (size_t end; (end = head.find('\n', headScanned_)) != head.npos;) {
       // A bare line feed is malformed, whatever follows it.
-      if (headScanned_ == 0 || head[headScanned_ - 1] != '\r') return Reply(Refusal(400));
-      const bool empty = headScanned_ == lineStart_ + 1;
-      lineStart_ = headScanned_ + 1;
+      if (end == 0 || head[end - 1] != '\r') return Reply(Refusal(400));
+      const bool empty = end == lineStart_ + 1;
+      headScanned_ = lineStart_ = end + 1;
       if (empty) return ParseHead(lineStart_);
       if (++headLines_ > kMostFields + 1) return Reply(Refusal(431));
     }
+    headScanned_ = head.size();
     if (head.size() == kHeadLimit) return Reply(Refusal(headLines_ > 0 ? 431 : 414));
     ReadHead();
   }
