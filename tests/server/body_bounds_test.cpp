@@ -82,6 +82,32 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
   EXPECT_LT(most - idle, kMostGrowth);
 }
 
+// A download's body is bounded as a call's: a crowd of downloads whose bodies come in chunks is refused on
+// their heads, and one whose bodies declare 1 MiB holds the budget at most.
+TEST_F(BodyBounds, HoldTheirBudgetAtMostWhateverTheMethod) {
+  constexpr int kDownloads = 900;
+  constexpr double kMostGrowth = 160e6 / kMebibyte;
+  ASSERT_GE(RaiseFileLimit(), kDownloads + 200u);
+  constexpr size_t kChunk = kMebibyte - 4096;
+  const std::pair<const char*, std::string> crowds[] = {
+      {"in chunks", RunningStandIn::DownloadRequest(settings, "BB0.text", "Transfer-Encoding: chunked\r\n") +
+                        fmt::format("{:x}\r\n", kChunk) + std::string(kChunk - 1, '=')},
+      {"of a declared length",
+       RunningStandIn::DownloadRequest(settings, "BB0.text", fmt::format("Content-Length: {}\r\n", kChunk)) +
+           std::string(kChunk - 1, '=')},
+  };
+  for (const auto& [what, request] : crowds) {
+    // Each on a server of its own, as the memory that a crowd took may stay with the allocator.
+    ServerProcess own(4096);
+    ASSERT_NE(own.port(), 0);
+    ASSERT_TRUE(WriteFileAtomically(own.servedFolder() / "BB0.text", "1.7"));
+    // Within the deadline of a whole request.
+    const double growth = own.MostGrowthUnderCrowd(request, kDownloads, 4s);
+    fmt::print("bodies {}: {:.0f} MiB more resident at the most\n", what, growth);
+    EXPECT_LT(growth, kMostGrowth) << what;
+  }
+}
+
 // Once the budget is taken, a body over 64 KiB is refused on its head, before it is asked to continue; a
 // smaller one is read as ever, and so is a large one once the budget is free again.
 TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {

@@ -11,9 +11,11 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/text.h"
+#include "support/crowd.h"
 
 namespace veyloran {
 
@@ -113,6 +115,18 @@ double ServerProcess::MebibytesResident() const {
   }
   ADD_FAILURE() << "no VmRSS for " << pid_;
   return 0;
+}
+
+double ServerProcess::MostGrowthUnderCrowd(const std::string& request, int count,
+                                           std::chrono::milliseconds span) const {
+  const double idle = MebibytesResident();
+  double most = idle;
+  const Crowd crowd(port_, request, count);
+  for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+    most = std::max(most, MebibytesResident());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return most - idle;
 }
 
 }  // namespace veyloran
