@@ -105,16 +105,6 @@ size_t ServerProcess::OpenDescriptors() const {
   return static_cast<size_t>(std::distance(begin(entries), end(entries)));
 }
 
-double ServerProcess::MebibytesResident() const {
-  std::ifstream status(fmt::format("/proc/{}/status", pid_));
-  for (std::string line; std::getline(status, line);) {
-    const auto words = Words(line);
-    if (words.size() == 3 && words[0] == "VmRSS:") return ParseInt(words[1]).value() / 1024.0;
-  }
-  ADD_FAILURE() << "no VmRSS for " << pid_;
-  return 0;
-}
-
 double ServerProcess::CpuSeconds() const {
   std::ifstream file(fmt::format("/proc/{}/stat", pid_));
   const std::string stat{std::istreambuf_iterator<char>(file), {}};
@@ -129,6 +119,16 @@ double ServerProcess::CpuSeconds() const {
   const double ticks =
       static_cast<double>(ParseInt(fields[11]).value_or(0) + ParseInt(fields[12]).value_or(0));
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ServerProcess::MebibytesResident() const {
+  std::ifstream status(fmt::format("/proc/{}/status", pid_));
+  for (std::string line; std::getline(status, line);) {
+    const auto words = Words(line);
+    if (words.size() == 3 && words[0] == "VmRSS:") return ParseInt(words[1]).value() / 1024.0;
+  }
+  ADD_FAILURE() << "no VmRSS for " << pid_;
+  return 0;
 }
 
 }  // namespace veyloran

@@ -22,10 +22,10 @@ class ServerProcess {
   int port() const { return port_; }
   /// How many descriptors it has open.
   size_t OpenDescriptors() const;
-  /// What it holds resident of the memory, in MiB.
-  double MebibytesResident() const;
   /// The time of the cores that it has taken so far, its own and the system's for it, in seconds.
   double CpuSeconds() const;
+  /// What it holds resident of the memory, in MiB.
+  double MebibytesResident() const;
   /// The folder whose files it serves; empty at first.
   Path servedFolder() const { return folder_.path() / "ABCs"; }
 
