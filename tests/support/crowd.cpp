@@ -124,9 +124,11 @@ void Add(Crowd::Tally& tally, const Connection& connection) {
 }
 
 /// What the crowd's process does: opens the connections, sends and reads until asked to stop, and closes
-/// them. It shares the tally on every tick; what goes wrong is counted there, as no test runs here.
+/// them. It shares the tally on every tick; what goes wrong is counted there, as no test runs here. What it
+/// needs was made before the fork, so that a crowd of one request takes no memory of the allocator here.
 void Drive(Crowd::Shared& shared, int port,
-           const std::function<std::shared_ptr<const std::string>(int)>& requestOf, int count,
+           const std::function<std::shared_ptr<const std::string>(int)>& requestOf,
+           std::vector<Connection>& connections, std::vector<epoll_event>& events,
            const Crowd::Options& options) {
   // What the connections that others have followed came to, how many were opened in all, and what failed.
   Crowd::Tally past;
@@ -141,7 +143,6 @@ void Drive(Crowd::Shared& shared, int port,
     return Publish(shared, past);
   }
   const bool paced = options.bytesPerSecond > 0;
-  std::vector<Connection> connections(count);
   const auto place = [&](const Connection& connection) {
     return static_cast<std::uint32_t>(&connection - connections.data());
   };
@@ -219,7 +220,6 @@ void Drive(Crowd::Shared& shared, int port,
     Publish(shared, tally);
   };
 
-  std::vector<epoll_event> events(std::max(count, 1));
   auto granted = SteadyClock::now();
   while (!shared.stop.load(std::memory_order_acquire)) {
     const int ready = epoll_wait(poller, events.data(), static_cast<int>(events.size()), kTick.count());
@@ -274,14 +274,15 @@ void Drive(Crowd::Shared& shared, int port,
 /// Ends the crowd's process with what it came to; it never returns into the test's code.
 [[noreturn]] void RunDriver(Crowd::Shared& shared, int port,
                             const std::function<std::shared_ptr<const std::string>(int)>& requestOf,
-                            int count, const Crowd::Options& options, pid_t test) {
+                            std::vector<Connection>& connections, std::vector<epoll_event>& events,
+                            const Crowd::Options& options, pid_t test) {
   // Ends with the test's process, and holds none of its descriptors: a server's or a client's socket held
   // here would stay open after the test closed it.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != test) _exit(1);
   close_range(3, ~0U, 0);
   try {
-    Drive(shared, port, requestOf, count, options);
+    Drive(shared, port, requestOf, connections, events, options);
   } catch (const std::exception& failure) {
     errno = 0;
     std::snprintf(shared.failure.data(), shared.failure.size(), "%s", failure.what());
@@ -318,8 +319,10 @@ void Crowd::Start(int port, const std::function<std::shared_ptr<const std::strin
   }
   shared_ = new (mapping) Shared();
   const pid_t test = getpid();
+  std::vector<Connection> connections(std::max(count, 0));
+  std::vector<epoll_event> events(std::max(count, 1));
   driver_ = fork();
-  if (driver_ == 0) RunDriver(*shared_, port, requestOf, count, options, test);
+  if (driver_ == 0) RunDriver(*shared_, port, requestOf, connections, events, options, test);
   if (driver_ < 0) ADD_FAILURE() << "the crowd's process could not be started: " << std::strerror(errno);
 }
 
