@@ -221,6 +221,8 @@ void Drive(Crowd::Shared& shared, int port,
   };
 
   auto granted = SteadyClock::now();
+  const bool trickled = !options.trickle.empty() && options.every.count() > 0;
+  auto trickle = granted + options.every;
   while (!shared.stop.load(std::memory_order_acquire)) {
     const int ready = epoll_wait(poller, events.data(), static_cast<int>(events.size()), kTick.count());
     for (int event = 0; event < ready; ++event) {
@@ -257,11 +259,17 @@ void Drive(Crowd::Shared& shared, int port,
         }
         continue;
       }
-      if (!paced || !connection.connected) continue;
+      if (!connection.connected) continue;
+      // Sent whole, or not at all while the socket is full.
+      if (trickled && now >= trickle && connection.sent == connection.request->size()) {
+        ::send(connection.socket, options.trickle.data(), options.trickle.size(), MSG_NOSIGNAL);
+      }
+      if (!paced) continue;
       connection.allowance = std::min(connection.allowance + seconds * options.bytesPerSecond,
                                       kMostAhead * options.bytesPerSecond);
       watch(connection);
     }
+    if (trickled && now >= trickle) trickle += options.every;
     publish();
   }
   publish();

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,10 @@ class Crowd {
     /// Whether a connection whose reply has ended, or that was closed, is followed by a new one, so that
     /// the crowd keeps its count of requests in flight.
     bool renewed = false;
+    /// What each sends again every `every` once its request is sent, if anything: a peer that never ends its
+    /// request, and sends a header line or a byte of its body now and then.
+    std::string trickle;
+    std::chrono::milliseconds every{0};
   };
 
   /// How the crowd has fared so far, over every connection it has opened.
