@@ -95,8 +95,8 @@ TEST(SlowClients, DoNotKeepOthersWaiting) {
 struct SlowCrowd {
   const char* name;
   int count;
-  /// What the `peer`th of them sends first.
-  std::string (*request)(const Settings& settings, int peer);
+  /// What they send first, the `peer`th the `peer`th of these, round again.
+  std::vector<std::string> (*requests)(const Settings& settings);
   Crowd::Options options;
 };
 
@@ -110,8 +110,9 @@ TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
   server.NewPlayer();
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
+  const auto requests = GetParam().requests(server.settings);
   const Crowd crowd(
-      server.port(), [&](int peer) { return GetParam().request(server.settings, peer); }, GetParam().count,
+      server.port(), [&](int peer) { return requests[peer % requests.size()]; }, GetParam().count,
       GetParam().options);
   // They have all reached the server.
   std::this_thread::sleep_for(500ms);
@@ -134,24 +135,25 @@ INSTANTIATE_TEST_SUITE_P(
     , SlowCrowds,
     testing::Values(SlowCrowd{"BodiesThatComeAByteEveryTwoSeconds",
                               64,
-                              [](const Settings& settings, int) {
-                                return RunningStandIn::CallHead(settings, "CreateUser",
-                                                                "Content-Length: 100\r\n") +
-                                       "{";
+                              [](const Settings& settings) {
+                                return std::vector{RunningStandIn::CallHead(settings, "CreateUser",
+                                                                            "Content-Length: 100\r\n") +
+                                                   "{"};
                               },
                               {.trickle = " ", .every = 2s}},
                     // Two thirds under other names for the folder.
                     SlowCrowd{"ReadersOfPackagesUnderAnyName",
                               48,
-                              [](const Settings& settings, int peer) {
-                                const char* targets[] = {"/ABCs/cj1", "/%41BCs/cj1", "/%41BCs/c%6A1"};
-                                return RunningStandIn::GetRequest(settings, targets[peer % 3]);
+                              [](const Settings& settings) {
+                                return std::vector{RunningStandIn::GetRequest(settings, "/ABCs/cj1"),
+                                                   RunningStandIn::GetRequest(settings, "/%41BCs/cj1"),
+                                                   RunningStandIn::GetRequest(settings, "/%41BCs/c%6A1")};
                               },
                               {.bytesPerSecond = 8192, .receiveBuffer = 4096}},
                     SlowCrowd{"ReadersOfOnePackage",
                               32,
-                              [](const Settings& settings, int) {
-                                return RunningStandIn::GetRequest(settings, "/ABCs/cj1");
+                              [](const Settings& settings) {
+                                return std::vector{RunningStandIn::GetRequest(settings, "/ABCs/cj1")};
                               },
                               {.bytesPerSecond = 8192, .receiveBuffer = 4096}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -61,8 +61,9 @@ class Crowd {
   };
 
   /// What the connection numbered so sends: those first opened are numbered from 0 to `count - 1`, and
-  /// each that follows another takes the next number. It is called in the crowd's own process, so what it
-  /// changes is not seen by the test.
+  /// each that follows another takes the next number. It is called in the crowd's own process, forked from
+  /// the test's with none of its other threads, so it should make the request from what it holds, taking no
+  /// lock that they may have held; what it changes is not seen by the test.
   using RequestOf = std::function<std::string(int number)>;
 
   /// `count` connections to `port` on loopback, each sending `request` as soon as it is connected.
