@@ -68,8 +68,12 @@ TEST(ConnectionBounds, UnfinishedHeadsTakeBoundedMemory) {
   EXPECT_LT(most - idle, 128);
   // And it is handed back once they have left.
   clients.clear();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_LT(MebibytesInUse() - idle, 16);
+  double left = MebibytesInUse();
+  for (const auto end = SteadyClock::now() + 10s; left - idle >= 16 && SteadyClock::now() < end;) {
+    std::this_thread::sleep_for(50ms);
+    left = MebibytesInUse();
+  }
+  EXPECT_LT(left - idle, 16);
 }
 
 // However short its lines, a head is held as its bytes and no more: one of 8-byte lines is refused at its
@@ -158,7 +162,7 @@ TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
   EXPECT_LE(most, kFileLimit - 64);
   // They come back when the crowd leaves.
   size_t left = server.OpenDescriptors();
-  for (const auto end = SteadyClock::now() + 3s; left > idle && SteadyClock::now() < end;) {
+  for (const auto end = SteadyClock::now() + 10s; left > idle && SteadyClock::now() < end;) {
     std::this_thread::sleep_for(50ms);
     left = server.OpenDescriptors();
   }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/net/http.h"
+#include "support/crowd.h"
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
@@ -90,18 +91,18 @@ TEST(SlowClients, DoNotKeepOthersWaiting) {
   }
 }
 
-/// A crowd of slow peers of one kind, and how often each of them trickles.
-struct Crowd {
+/// A crowd of slow peers of one kind, driven from a process of their own.
+struct SlowCrowd {
   const char* name;
   int count;
-  SteadyClock::duration period;
-  /// The `peer`th of them.
-  std::unique_ptr<SlowPeer> (*make)(const RunningStandIn& server, int peer);
+  /// What they send first, the `peer`th the `peer`th of these, round again.
+  std::vector<std::string> (*requests)(const Settings& settings);
+  Crowd::Options options;
 };
 
-void PrintTo(const Crowd& crowd, std::ostream* out) { *out << crowd.name; }
+void PrintTo(const SlowCrowd& crowd, std::ostream* out) { *out << crowd.name; }
 
-class SlowCrowds : public testing::TestWithParam<Crowd> {};
+class SlowCrowds : public testing::TestWithParam<SlowCrowd> {};
 
 TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
   RunningStandIn server;
@@ -109,9 +110,10 @@ TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
   server.NewPlayer();
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
-  std::vector<std::unique_ptr<SlowPeer>> peers;
-  for (int peer = 0; peer < GetParam().count; ++peer) peers.push_back(GetParam().make(server, peer));
-  const std::jthread trickle = TrickleEvery(peers, GetParam().period);
+  const auto requests = GetParam().requests(server.settings);
+  const Crowd crowd(
+      server.port(), [&](int peer) { return requests[peer % requests.size()]; }, GetParam().count,
+      GetParam().options);
   // They have all reached the server.
   std::this_thread::sleep_for(500ms);
   EXPECT_LT(TimedLogIn(server.settings), 3s);
@@ -125,25 +127,35 @@ TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
     EXPECT_EQ(body ? *body : body.error(), "1.7.0 2031\n");
   };
   EXPECT_LT(Timed(download), 3s);
+  EXPECT_EQ(crowd.Count().failures, 0);
 }
 
+// Readers take 4 KiB every half second into a buffer of 4 KiB.
 INSTANTIATE_TEST_SUITE_P(
     , SlowCrowds,
-    testing::Values(Crowd{"BodiesThatComeAByteEveryTwoSeconds", 64, 2s,
-                          [](const RunningStandIn& server, int) -> std::unique_ptr<SlowPeer> {
-                            return std::make_unique<SlowBody>(server.port(), server.settings);
-                          }},
+    testing::Values(SlowCrowd{"BodiesThatComeAByteEveryTwoSeconds",
+                              64,
+                              [](const Settings& settings) {
+                                return std::vector{RunningStandIn::CallHead(settings, "CreateUser",
+                                                                            "Content-Length: 100\r\n") +
+                                                   "{"};
+                              },
+                              {.trickle = " ", .every = 2s}},
                     // Two thirds under other names for the folder.
-                    Crowd{"ReadersOfPackagesUnderAnyName", 48, 500ms,
-                          [](const RunningStandIn& server, int peer) -> std::unique_ptr<SlowPeer> {
-                            const char* targets[] = {"/ABCs/cj1", "/%41BCs/cj1", "/%41BCs/c%6A1"};
-                            return std::make_unique<SlowReader>(server.port(), server.settings,
-                                                                targets[peer % 3]);
-                          }},
-                    Crowd{"ReadersOfOnePackage", 32, 500ms,
-                          [](const RunningStandIn& server, int) -> std::unique_ptr<SlowPeer> {
-                            return std::make_unique<SlowReader>(server.port(), server.settings);
-                          }}),
+                    SlowCrowd{"ReadersOfPackagesUnderAnyName",
+                              48,
+                              [](const Settings& settings) {
+                                return std::vector{RunningStandIn::GetRequest(settings, "/ABCs/cj1"),
+                                                   RunningStandIn::GetRequest(settings, "/%41BCs/cj1"),
+                                                   RunningStandIn::GetRequest(settings, "/%41BCs/c%6A1")};
+                              },
+                              {.bytesPerSecond = 8192, .receiveBuffer = 4096}},
+                    SlowCrowd{"ReadersOfOnePackage",
+                              32,
+                              [](const Settings& settings) {
+                                return std::vector{RunningStandIn::GetRequest(settings, "/ABCs/cj1")};
+                              },
+                              {.bytesPerSecond = 8192, .receiveBuffer = 4096}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlowClients, AreCutOffAtTheRequestsDeadline) {

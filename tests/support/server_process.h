@@ -24,6 +24,8 @@ class ServerProcess {
   int port() const { return port_; }
   /// How many descriptors it has open.
   size_t OpenDescriptors() const;
+  /// The time of the cores that it has taken so far, its own and the system's for it, in seconds.
+  double CpuSeconds() const;
   /// What it holds resident of the memory, in MiB.
   double MebibytesResident() const;
   /// How much more than before it holds resident at the most, in MiB, while a crowd of `count` connections
