@@ -45,6 +45,8 @@ using std::chrono::milliseconds;
 
 /// The request line and the header lines, with their line breaks and the empty line after them.
 constexpr size_t kHeadLimit = 64 * 1024;
+/// The header lines that a head may have after its request line.
+constexpr size_t kMostFields = 100;
 constexpr size_t kBodyLimit = 1 << 20;
 /// Bodies larger than this share one budget, from their head until their reply is sent.
 constexpr size_t kSmallBody = 64 * 1024;
@@ -440,9 +442,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     parser_.emplace();
     parser_->header_limit(kHeadLimit);
     parser_->body_limit(kBodyLimit);
-    http::async_read_header(
-        stream_, buffer_, *parser_,
-        [self = shared_from_this()](beast::error_code error, size_t) { self->OnHead(error); });
+    ReadHead();
   }
 
   /// Ends its call too, if it waits: the peer has left, or its place goes to another.
@@ -487,16 +487,55 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     std::int64_t latest_ = 0;
   };
 
+  /// Reads what arrives as it is, until the head has ended: the parser is given a head only whole and within
+  /// its bounds, so that no more of one is ever held than its bytes, and no more fields than the bound.
+  void ReadHead() {
+    // As much as the buffer has room for, and at least a little, so that a long head takes few reads.
+    const size_t room = std::min(std::max(kReadAhead, buffer_.capacity() - buffer_.size()),
+                                 buffer_.max_size() - buffer_.size());
+    stream_.async_read_some(buffer_.prepare(room),
+                            [self = shared_from_this()](beast::error_code error, size_t read) {
+                              if (self->stage_ != Stage::kReading) return;
+                              self->buffer_.commit(read);
+                              // The peer left, or the deadline passed, with its head unfinished.
+                              if (error) return self->Close();
+                              self->OnHeadBytes();
+                            });
+  }
+
+  /// Counts the lines of the head that have arrived, from where it had got to.
+  void OnHeadBytes() {
+    const auto received = buffer_.cdata();
+    const std::string_view head(static_cast<const char*>(received.data()),
+                                std::min(received.size(), kHeadLimit));
+    for (size_t end; (end = head.find('\n', headScanned_)) != head.npos;) {
+      // A bare line feed is malformed, whatever follows it.
+      if (end == 0 || head[end - 1] != '\r') return Reply(Refusal(400));
+      const bool empty = end == lineStart_ + 1;
+      headScanned_ = lineStart_ = end + 1;
+      if (empty) return ParseHead(lineStart_);
+      if (++headLines_ > kMostFields + 1) return Reply(Refusal(431));
+    }
+    headScanned_ = head.size();
+    if (head.size() == kHeadLimit) return Reply(Refusal(headLines_ > 0 ? 431 : 414));
+    ReadHead();
+  }
+
+  /// Gives the parser the head, whole, of `length` bytes.
+  void ParseHead(size_t length) {
+    beast::error_code error;
+    buffer_.consume(parser_->put(net::buffer(buffer_.cdata().data(), length), error));
+    OnHead(error);
+  }
+
   void OnHead(beast::error_code error) {
-    if (stage_ != Stage::kReading) return;
     if (error) return Fail(error);
     const auto& head = parser_->get();
-    if (head.method() != http::verb::get) {
-      // Only a declared length is read: a chunked, compressed or unannounced body could be any size.
-      if (!parser_->content_length() || head.count(http::field::transfer_encoding) > 0 ||
-          head.count(http::field::content_encoding) > 0) {
-        return Reply(Refusal(411));
-      }
+    // Only a declared length is read, whatever the method: a chunked, compressed or unannounced body could be
+    // any size. A download that declares none has none.
+    if ((head.method() != http::verb::get && !parser_->content_length()) ||
+        head.count(http::field::transfer_encoding) > 0 || head.count(http::field::content_encoding) > 0) {
+      return Reply(Refusal(411));
     }
     if (const std::uint64_t length = parser_->content_length().value_or(0);
         length > kSmallBody && length <= kBodyLimit) {
@@ -528,14 +567,6 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
 
   /// What a request that could not be read gets.
   void Fail(beast::error_code error) {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-      // The parser takes the request line when it arrives with the first bytes, and otherwise nothing of a
-      // head before it has all of it.
-      const auto received = buffer_.cdata();
-      const std::string_view head(static_cast<const char*>(received.data()), received.size());
-      const bool requestLineEnded = !parser_->get().target().empty() || head.find('\n') != head.npos;
-      return Reply(Refusal(requestLineEnded ? 431 : 414));
-    }
     if (error == http::error::body_limit) return Reply(Refusal(413));
     // Anything else that the parser found wrong is malformed; the peer's leaving or the deadline is not.
     const bool malformed = error.category() == make_error_code(http::error::bad_target).category() &&
@@ -621,6 +652,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   }
 
   void Drop() {
+    if (stage_ == Stage::kLingering) stream_.expires_at(lingerEnd_);
     dropping_ = true;
     stream_.async_read_some(net::buffer(engine_.dropped_),
                             [self = shared_from_this()](beast::error_code error, size_t) {
@@ -631,7 +663,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
 
   void OnDropped(beast::error_code error) {
     if (stage_ == Stage::kClosed) return;
-    if (!error) return Drop();
+    // The read that watched a call's peer was ended to linger with a deadline.
+    if (!error || (stage_ == Stage::kLingering && error == net::error::operation_aborted)) return Drop();
     // A peer that leaves while its reply is written learns of it from the writes.
     if (stage_ == Stage::kServing && replying_) return;
     Close();
@@ -688,8 +721,13 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     stage_ = Stage::kLingering;
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    stream_.expires_after(kLinger);
-    if (!dropping_) Drop();
+    lingerEnd_ = SteadyClock::now() + kLinger;
+    // A read that watches a call's peer has no deadline: it ends, and the next has one.
+    if (dropping_) {
+      stream_.socket().cancel(ignored);
+      return;
+    }
+    Drop();
   }
 
   void ReleaseFile() {
@@ -714,11 +752,16 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   const Route* route_ = nullptr;
   std::atomic<bool> answered_ = false;
   beast::flat_buffer buffer_{kHeadLimit + kReadAhead};
+  /// How far the head that arrives has been looked at, where its last line begins, and how many have ended.
+  size_t headScanned_ = 0;
+  size_t lineStart_ = 0;
+  size_t headLines_ = 0;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::string continueLine_;
   bool replying_ = false;
   /// Whether a read that drops what arrives is under way.
   bool dropping_ = false;
+  SteadyClock::time_point lingerEnd_;
   std::string head_;
   std::string body_;
   size_t bodySent_ = 0;

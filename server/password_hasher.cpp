@@ -11,28 +11,23 @@
 namespace veyloran::server {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int kMostThreads = 4;
-/// The work that the queue holds at most.
-constexpr PasswordHasher::Clock::duration kQueuedWork = 1s;
-/// What a hash is taken to take until some have been timed.
-constexpr PasswordHasher::Clock::duration kFirstGuess = 50ms;
-/// The weight of the latest hash in the moving average.
-constexpr int kAveragedHashes = 8;
+
+int ThreadCount(int asked) {
+  if (asked > 0) return asked;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads);
+}
 
 }  // namespace
 
-void PasswordHasher::HashTime::Add(Clock::duration took) {
-  // The mean of the first few, then a moving average.
-  timed = std::min(timed + 1, kAveragedHashes);
-  average += (took - average) / timed;
-}
+PasswordHasher::PasswordHasher() : PasswordHasher(Options()) {}
 
-PasswordHasher::PasswordHasher()
-    : threadCount_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads)) {
-  hashTimes_.assign(threadCount_, {.average = kFirstGuess});
-  for (int thread = 0; thread < threadCount_; ++thread) {
+PasswordHasher::PasswordHasher(Options options)
+    : hash_(options.hash ? std::move(options.hash)
+                         : [](std::string_view password,
+                              std::string_view salt) { return HashPassword(password, salt); }),
+      schedule_(ThreadCount(options.threads), options.firstGuess) {
+  for (int thread = 0; thread < schedule_.threads(); ++thread) {
     threads_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
   }
   threads_.emplace_back([this](const std::stop_token& stop) { Time(stop); });
@@ -77,42 +72,35 @@ bool PasswordHasher::Imitate(std::shared_ptr<Turn> turn, std::function<void()> d
     const std::scoped_lock lock(mutex_);
     if (stopped_ || !HasRoom(dropped)) return false;
     turn->Wait();
-    timers_.emplace(EndOfAHash(), Imitation{.turn = std::move(turn), .done = std::move(done)});
+    // The queued ones whose turn has ended will be dropped unhashed.
+    timers_.emplace(schedule_.EndOfAHash(Clock::now(), Awaited() + hashing_),
+                    Imitation{.turn = std::move(turn), .done = std::move(done)});
   }
   timed_.notify_one();
   return true;
 }
 
 bool PasswordHasher::HasRoom(std::vector<Job>& dropped) {
-  const auto room = [&] {
-    return std::ssize(queue_) <
-           std::max<std::int64_t>(1, threadCount_ * kQueuedWork / hashTimes_.back().average);
-  };
-  if (room()) return true;
-  const auto ended =
-      std::ranges::stable_partition(queue_, [](const Job& job) { return !job.turn->HasEnded(); });
-  std::ranges::move(ended, std::back_inserter(dropped));
-  queue_.erase(ended.begin(), ended.end());
-  return room();
+  const auto admission = schedule_.Admit(std::ssize(queue_), Awaited());
+  if (admission.dropEnded) {
+    const auto ended =
+        std::ranges::stable_partition(queue_, [](const Job& job) { return !job.turn->HasEnded(); });
+    std::ranges::move(ended, std::back_inserter(dropped));
+    queue_.erase(ended.begin(), ended.end());
+  }
+  return admission.room;
 }
 
-PasswordHasher::Clock::time_point PasswordHasher::EndOfAHash() const {
-  // The queued ones whose turn has ended will be dropped unhashed.
-  const std::int64_t ahead =
-      std::ranges::count_if(queue_, [](const Job& job) { return !job.turn->HasEnded(); }) + hashing_;
-  // With a thread free, it begins at once, beside those ahead.
-  if (ahead < threadCount_) return Clock::now() + hashTimes_[ahead].average;
-  // Else once all of those ahead but one fewer than the threads have ended, the threads ending as many as
-  // they are in a hash's time.
-  const Clock::duration hash = hashTimes_.back().average;
-  return Clock::now() + (ahead - threadCount_ + 1) * hash / threadCount_ + hash;
+std::int64_t PasswordHasher::Awaited() const {
+  return std::ranges::count_if(queue_, [](const Job& job) { return !job.turn->HasEnded(); });
 }
 
 void PasswordHasher::Serve(const std::stop_token& stop) {
   bool untrimmed = false;
   std::unique_lock lock(mutex_);
   // Once stopped, even with jobs queued.
-  while (queued_.wait(lock, stop, [&] { return !queue_.empty(); }) && !stop.stop_requested()) {
+  while (queued_.wait(lock, stop, [&] { return !queue_.empty() || stopped_; }) && !stopped_ &&
+         !stop.stop_requested()) {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     const bool taken = job.turn->Take();
@@ -123,7 +111,7 @@ void PasswordHasher::Serve(const std::stop_token& stop) {
       const auto start = Clock::now();
       std::optional<std::string> hash;
       try {
-        hash = HashPassword(job.password, job.salt);
+        hash = hash_(job.password, job.salt);
       } catch (const std::exception&) {
       }
       const auto took = Clock::now() - start;
@@ -136,7 +124,7 @@ void PasswordHasher::Serve(const std::stop_token& stop) {
       together = std::max(together, hashing_);
       --hashing_;
       // A failure may take no time, and tells nothing of what a hash takes.
-      if (hashed) hashTimes_[together - 1].Add(took);
+      if (hashed) schedule_.Timed(together, took);
     } else {
       job = {};
       lock.lock();

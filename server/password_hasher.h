@@ -9,9 +9,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "server/hash_schedule.h"
 #include "server/turn.h"
 
 namespace veyloran::server {
@@ -25,8 +27,17 @@ class PasswordHasher {
  public:
   using Clock = std::chrono::steady_clock;
 
-  /// Half the cores, and at most four.
+  struct Options {
+    /// How many threads hash; 0 for half the cores, and at most four.
+    int threads = 0;
+    /// What a hash is taken to take until some have been timed.
+    Clock::duration firstGuess = std::chrono::milliseconds(50);
+    /// How a password is hashed with its salt: `HashPassword`, but where a test says otherwise.
+    std::function<std::string(std::string_view password, std::string_view salt)> hash;
+  };
+
   PasswordHasher();
+  explicit PasswordHasher(Options options);
   ~PasswordHasher();
   /// Drops the queued hashes and the pending timers without calling them, and joins once the hashes under way
   /// end, without calling them either. It takes nothing from then on.
@@ -61,19 +72,11 @@ class PasswordHasher {
     std::shared_ptr<Turn> turn;
     std::function<void()> done;
   };
-  /// What a hash has taken of late on its thread.
-  struct HashTime {
-    void Add(Clock::duration took);
-    /// A guess until one is timed.
-    Clock::duration average;
-    int timed = 0;
-  };
-
-  /// Whether a new job finds room, once the queued ones whose turn has ended are moved to `dropped`, to be
-  /// destroyed outside the lock.
+  /// Whether a new job finds room, once the queued ones whose turn has ended are moved to `dropped` if the
+  /// schedule says so, to be destroyed outside the lock.
   bool HasRoom(std::vector<Job>& dropped);
-  /// When a hash asked for now would end.
-  Clock::time_point EndOfAHash() const;
+  /// The queued jobs whose turn has not ended.
+  std::int64_t Awaited() const;
   void Serve(const std::stop_token& stop);
   void Time(const std::stop_token& stop);
 
@@ -84,9 +87,8 @@ class PasswordHasher {
   std::multimap<Clock::time_point, Imitation> timers_;
   int hashing_ = 0;
   bool stopped_ = false;
-  int threadCount_;
-  /// By how many hashes were under way as one began, itself among them: they share the memory's bandwidth.
-  std::vector<HashTime> hashTimes_;
+  std::function<std::string(std::string_view, std::string_view)> hash_;
+  HashSchedule schedule_;
   std::vector<std::jthread> threads_;
 };
 

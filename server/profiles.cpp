@@ -40,19 +40,46 @@ std::optional<HeroId> Portrait(std::string_view field) {
   return std::ranges::count(field, '_') == 1 ? HeroId::Parse(field) : std::nullopt;
 }
 
-}  // namespace
+Profile Invented(AccountId account) { return {.ownId = "0ZRW0", .name = fmt::format("侠客{:04}", account)}; }
 
-Profile ProfileOf(Database& db, AccountId account) {
-  Profile invented{.ownId = "0ZRW0", .name = fmt::format("侠客{:04}", account)};
-  const auto upload = LatestUpload(db, account, 0);
-  if (!upload) return invented;
-  const auto header = HeaderFields(upload->text);
-  if (header.size() <= kPortrait) return invented;
+/// As the text of a part 0 presents its account.
+Profile ProfileIn(AccountId account, std::string_view record) {
+  const auto header = HeaderFields(record);
+  if (header.size() <= kPortrait) return Invented(account);
   return {.ownId = Harmless(header[kOwnId]),
           .name = Harmless(header[kName]),
           .vip = std::clamp(ParseInt(header[kVip]).value_or(0), 0, kTopVip),
           .frame = std::clamp(ParseInt(header[kFrame]).value_or(0), 0, kFrameCount - 1),
           .portrait = Portrait(header[kPortrait]).value_or(HeroId{})};
+}
+
+Profile Keep(Database& db, AccountId account, const Profile& profile) {
+  db.Run("INSERT OR REPLACE INTO upload_profiles VALUES (?, ?, ?, ?, ?, ?, ?)", account, profile.ownId,
+         profile.name, profile.vip, profile.frame, profile.portrait.group, profile.portrait.index);
+  return profile;
+}
+
+}  // namespace
+
+Profile ProfileOf(Database& db, AccountId account) {
+  auto row = db.Query(
+      "SELECT own_id, name, vip, frame, portrait_group, portrait_index FROM upload_profiles "
+      "WHERE account = ?",
+      account);
+  if (row.executeStep()) {
+    return {.ownId = row.getColumn(0).getString(),
+            .name = row.getColumn(1).getString(),
+            .vip = row.getColumn(2).getInt(),
+            .frame = row.getColumn(3).getInt(),
+            .portrait = {row.getColumn(4).getInt(), row.getColumn(5).getInt()}};
+  }
+  // A database made before profiles were kept reads an account's latest part once.
+  const auto upload = LatestUpload(db, account, 0);
+  return upload ? Keep(db, account, ProfileIn(account, upload->text)) : Invented(account);
+}
+
+void KeepProfile(Database& db, AccountId account, std::string_view record) {
+  Keep(db, account, ProfileIn(account, record));
 }
 
 std::uint64_t SeedOf(std::string_view text) { return std::stoull(Digest(text).substr(0, 16), nullptr, 16); }

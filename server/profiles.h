@@ -14,8 +14,11 @@ struct Profile {
   HeroId portrait{};
 };
 
-/// From the account's latest upload; invented until there is one.
+/// From the account's latest upload of part 0; invented until there is one.
 Profile ProfileOf(Database& db, AccountId account);
+/// Keeps how `record`, the text of a part 0 that the account has just stored, presents it, so that no
+/// command reads that part again.
+void KeepProfile(Database& db, AccountId account, std::string_view record);
 
 /// The same number for the same text, to seed what is invented.
 std::uint64_t SeedOf(std::string_view text);

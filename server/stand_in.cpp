@@ -1,8 +1,10 @@
 #include "server/stand_in.h"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <cstring>
+#include <mutex>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -39,201 +41,88 @@ bool IsName(std::string_view name, bool underscores, std::string_view suffix = "
 }
 
 /// Reads the text "Send" of a call's body, a JSON table, and refuses anything nested in it: no call needs
-/// more. It keeps nothing of what it reads but where the text lies, so that a long body costs no copy.
-class SendText {
+/// more. The parser's buffers take several bytes for each byte of a document, so one parser serves every
+/// call in turn rather than one for each call under way.
+class SendReader {
  public:
+  /// Its buffers are taken once, for the longest body, and kept: a page that no body has reached costs
+  /// nothing, and freeing blocks this large would raise the size from which the allocator maps a block of its
+  /// own.
+  SendReader() {
+    if (parser_.allocate(kLongestBody)) throw std::bad_alloc();
+    padded_.reserve(kLongestBody + simdjson::SIMDJSON_PADDING);
+  }
+
   /// Nothing when the body is no table with the text; of several, the last counts. The text is a view into
   /// the body, or into `decoded` when it holds escapes.
-  static std::optional<std::string_view> Of(std::string_view body, std::string& decoded) {
-    SendText reader(body);
-    const auto sent = reader.Table();
-    if (!sent || !sent->escaped) return sent ? std::optional(sent->raw) : std::nullopt;
-    Unescape(sent->raw, decoded);
-    return decoded;
+  std::optional<std::string_view> Of(std::string_view body, std::string& decoded) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
+    const std::lock_guard lock(mutex_);
+    return Read(body, decoded);
   }
 
  private:
-  /// A string as it is written, between its quotes.
-  struct Quoted {
-    std::string_view raw;
-    bool escaped;
-  };
+  /// What the server takes of a body at most.
+  static constexpr size_t kLongestBody = 1 << 20;
 
-  explicit SendText(std::string_view body) : rest_(body) {}
-
-  std::optional<Quoted> Table() {
-    if (rest_.starts_with("\xEF\xBB\xBF")) rest_.remove_prefix(3);
-    if (!Take('{')) return std::nullopt;
-    std::optional<Quoted> sent;
-    if (!Take('}')) {
-      do {
-        const auto key = Take('"') ? String() : std::nullopt;
-        if (!key || !Take(':')) return std::nullopt;
-        if (Take('"')) {
-          const auto value = String();
-          if (!value) return std::nullopt;
-          if (IsSend(*key)) sent = value;
-        } else if (!Scalar()) {
-          return std::nullopt;
+  std::optional<std::string_view> Read(std::string_view body, std::string& decoded) {
+    // The parser reads a little past the end of the document, where the body has no room.
+    padded_.assign(body);
+    padded_.resize(body.size() + simdjson::SIMDJSON_PADDING);
+    simdjson::ondemand::document document;
+    simdjson::ondemand::object table;
+    if (parser_.iterate(padded_.data(), body.size(), padded_.size()).get(document) ||
+        document.get_object().get(table))
+      return std::nullopt;
+    std::optional<std::string_view> sent;
+    for (auto field : table) {
+      std::string_view key;
+      simdjson::ondemand::value value;
+      simdjson::ondemand::json_type type{};
+      if (field.unescaped_key().get(key) || field.value().get(value) || value.type().get(type))
+        return std::nullopt;
+      const bool isSend = key == "Send";
+      switch (type) {
+        case simdjson::ondemand::json_type::string: {
+          // The parser has checked the bytes of every string; only its escapes are left to decode.
+          const std::string_view raw = value.raw_json_token();
+          if (raw.find('\\') == std::string_view::npos) {
+            if (isSend) sent = body.substr(raw.data() + 1 - padded_.data(), raw.find('"', 1) - 1);
+            break;
+          }
+          std::string_view text;
+          if (value.get_string().get(text)) return std::nullopt;
+          if (isSend) sent = decoded.assign(text);
+          break;
         }
-      } while (Take(','));
-      if (!Take('}')) return std::nullopt;
-    }
-    SkipBlanks();
-    return rest_.empty() ? sent : std::nullopt;
-  }
-
-  /// Checks the rest of a string, after its opening quote, and takes it with its closing quote.
-  std::optional<Quoted> String() {
-    bool escaped = false;
-    for (size_t at = 0; at < rest_.size();) {
-      const auto byte = static_cast<unsigned char>(rest_[at]);
-      if (byte == '"') {
-        const Quoted string{rest_.substr(0, at), escaped};
-        rest_.remove_prefix(at + 1);
-        return string;
-      }
-      escaped = escaped || byte == '\\';
-      const size_t length = byte == '\\'  ? EscapeLength(rest_.substr(at))
-                            : byte < 0x20 ? 0
-                                          : Utf8Length(rest_.substr(at));
-      if (length == 0) return std::nullopt;
-      at += length;
-    }
-    return std::nullopt;
-  }
-
-  /// A number, true, false or null.
-  bool Scalar() {
-    for (const std::string_view literal : {"true", "false", "null"}) {
-      if (rest_.starts_with(literal)) {
-        rest_.remove_prefix(literal.size());
-        return true;
+        case simdjson::ondemand::json_type::number: {
+          double number = 0;
+          if (value.get_double().get(number)) return std::nullopt;
+          break;
+        }
+        case simdjson::ondemand::json_type::boolean: {
+          bool truth = false;
+          if (value.get_bool().get(truth)) return std::nullopt;
+          break;
+        }
+        case simdjson::ondemand::json_type::null: {
+          bool null = false;
+          if (value.is_null().get(null) || !null) return std::nullopt;
+          break;
+        }
+        default:
+          return std::nullopt;
       }
     }
-    size_t at = 0;
-    const auto is = [&](std::string_view letters) {
-      return at < rest_.size() && letters.find(rest_[at]) != std::string_view::npos;
-    };
-    const auto digits = [&] {
-      const size_t first = at;
-      while (is("0123456789")) ++at;
-      return at > first;
-    };
-    if (is("-")) ++at;
-    if (is("0")) {
-      ++at;
-    } else if (!digits()) {
-      return false;
-    }
-    if (is(".") && (++at, !digits())) return false;
-    if (is("eE")) {
-      ++at;
-      if (is("+-")) ++at;
-      if (!digits()) return false;
-    }
-    rest_.remove_prefix(at);
-    return true;
+    // Nothing may follow the table.
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
+    return sent;
   }
 
-  void SkipBlanks() {
-    while (!rest_.empty() && std::string_view(" \t\n\r").find(rest_.front()) != std::string_view::npos) {
-      rest_.remove_prefix(1);
-    }
-  }
-  /// Whether `letter` comes next, after any blanks; it is then taken.
-  bool Take(char letter) {
-    SkipBlanks();
-    if (!rest_.starts_with(letter)) return false;
-    rest_.remove_prefix(1);
-    return true;
-  }
-
-  static bool IsSend(const Quoted& key) {
-    if (!key.escaped) return key.raw == "Send";
-    // Each of its four letters takes at most six bytes escaped.
-    if (key.raw.size() > 24) return false;
-    std::string decoded;
-    Unescape(key.raw, decoded);
-    return decoded == "Send";
-  }
-
-  /// The bytes of the UTF-8 character that `text` starts with; 0 when it is malformed, overlong, a surrogate
-  /// or beyond U+10FFFF.
-  static size_t Utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return 1;
-    size_t length = 2;
-    unsigned char least = 0x80;
-    unsigned char most = 0xBF;  // of the second byte
-    if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      least = lead == 0xE0 ? 0xA0 : least;
-      most = lead == 0xED ? 0x9F : most;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      least = lead == 0xF0 ? 0x90 : least;
-      most = lead == 0xF4 ? 0x8F : most;
-    } else if (lead < 0xC2 || lead > 0xDF) {
-      return 0;
-    }
-    if (text.size() < length) return 0;
-    for (size_t at = 1; at < length; ++at) {
-      const auto byte = static_cast<unsigned char>(text[at]);
-      if (byte < (at == 1 ? least : 0x80) || byte > (at == 1 ? most : 0xBF)) return 0;
-    }
-    return length;
-  }
-
-  static std::optional<char32_t> Hex(std::string_view text) {
-    if (text.size() < 4) return std::nullopt;
-    char32_t code = 0;
-    for (const char digit : text.substr(0, 4)) {
-      constexpr std::string_view kDigits = "0123456789abcdefABCDEF";
-      const size_t value = kDigits.find(digit);
-      if (value == std::string_view::npos) return std::nullopt;
-      code = code << 4 | static_cast<char32_t>(value < 16 ? value : value - 6);
-    }
-    return code;
-  }
-  static bool IsHighSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
-  static bool IsLowSurrogate(char32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
-
-  /// The bytes of the escape that `text` starts with, a surrogate pair being one; 0 when it is malformed.
-  static size_t EscapeLength(std::string_view text) {
-    if (text.size() < 2) return 0;
-    if (std::string_view(R"("\/bfnrt)").find(text[1]) != std::string_view::npos) return 2;
-    const auto code = text[1] == 'u' ? Hex(text.substr(2)) : std::nullopt;
-    if (!code || IsLowSurrogate(*code)) return 0;
-    if (!IsHighSurrogate(*code)) return 6;
-    const auto low = text.substr(6).starts_with("\\u") ? Hex(text.substr(8)) : std::nullopt;
-    return low && IsLowSurrogate(*low) ? 12 : 0;
-  }
-
-  /// `raw` has been checked.
-  static void Unescape(std::string_view raw, std::string& decoded) {
-    decoded.clear();
-    decoded.reserve(raw.size());
-    for (size_t at = 0; at < raw.size();) {
-      const size_t escape = std::min(raw.find('\\', at), raw.size());
-      decoded.append(raw.substr(at, escape - at));
-      if (escape == raw.size()) break;
-      at = escape + EscapeLength(raw.substr(escape));
-      const char kind = raw[escape + 1];
-      if (kind != 'u') {
-        constexpr std::string_view kNamed = "bfnrt";
-        const size_t named = kNamed.find(kind);
-        decoded += named == std::string_view::npos ? kind : "\b\f\n\r\t"[named];
-        continue;
-      }
-      char32_t code = *Hex(raw.substr(escape + 2));
-      if (IsHighSurrogate(code))
-        code = 0x10000 + ((code - 0xD800) << 10) + (*Hex(raw.substr(escape + 8)) - 0xDC00);
-      decoded += EncodeUtf8(std::u32string_view(&code, 1));
-    }
-  }
-
-  std::string_view rest_;
+  std::mutex mutex_;
+  simdjson::ondemand::parser parser_;
+  std::string padded_;
 };
 
 /// The one range that a download may ask for, `first` to `last` inclusive, within `size`: nothing when it
@@ -325,7 +214,7 @@ class StandIn::Service {
     if (!IsName(function, /*underscores=*/false)) return asker->Answer(Refusal(kNotFound));
     if (!IsOfChannel(request, 0) && !IsOfChannel(request, 1)) return asker->Answer(Refusal(kUnauthorized));
     std::string decoded;
-    const auto sent = SendText::Of(request.body, decoded);
+    const auto sent = sendReader_.Of(request.body, decoded);
     if (!sent) return asker->Answer(Refusal(kBadRequest));
     // A later step finds the connection only while it is open.
     const std::weak_ptr<Asker> open = asker;
@@ -379,6 +268,7 @@ class StandIn::Service {
   const Settings settings_;
   const Path served_;
   const std::string downloadAccount_;
+  SendReader sendReader_;
   CloudFunctions functions_;
   HttpServer http_;
 };

@@ -99,9 +99,9 @@ std::string LogIn(const Call& call) {
   const auto account = Authenticate(call);
   if (!account) return kNoMatch;
   const std::vector<int> slots = UploadedSlots(call.db, *account);
-  const auto latest = LatestUpload(call.db, *account, 0);
+  const auto latest = LatestSlot(call.db, *account, 0);
   return fmt::format("0#{}#{}#{}#{}#{}", IssuePlayerId(call.db, *account),
-                     HasIdentity(call.db, *account) ? 1 : -1, latest ? latest->slot : -1,
+                     HasIdentity(call.db, *account) ? 1 : -1, latest.value_or(-1),
                      slots.empty() ? 1 : slots.back() + 1, Join(slots, ","));
 }
 

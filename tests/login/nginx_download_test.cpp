@@ -109,7 +109,23 @@ http {{
   std::string url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
   /// Empty when no certificate could be made.
   std::string tlsUrl() const { return tlsPort_ ? fmt::format("https://127.0.0.1:{}/", tlsPort_) : ""; }
-  /// The requests it has answered, one a line: the path and the status.
+  /// The requests it has answered, one a line: the path and the status, once `enough` holds of them. It
+  /// writes a request's line only after its reply has gone, so this waits for them, 10 s at most.
+  std::vector<std::string> Answered(
+      const std::function<bool(const std::vector<std::string>&)>& enough) const {
+    auto lines = Answered();
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         !enough(lines) && std::chrono::steady_clock::now() < end; lines = Answered()) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return lines;
+  }
+  /// Once it has answered at least `count`.
+  std::vector<std::string> Answered(size_t count) const {
+    return Answered([count](const auto& lines) { return lines.size() >= count; });
+  }
+
+ private:
   std::vector<std::string> Answered() const {
     std::vector<std::string> lines;
     const auto log = ReadFile(folder_.path() / "access.log");
@@ -124,7 +140,6 @@ http {{
     return lines;
   }
 
- private:
   static sockaddr_in Loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -199,11 +214,12 @@ TEST_F(NginxDownload, FetchesEveryPackageWholeAndThenOnlyTheVersion) {
   // The size file announces the true total, so the bar ends full.
   const int total = ParseInt(Split(BytesOf(served / "ABCs/BB1.text"), "\n")[0]).value_or(-1);
   EXPECT_EQ(progress.back(), std::pair(total, total));
-  EXPECT_EQ(nginx_->Answered().size(), 46);
+  EXPECT_EQ(nginx_->Answered(46).size(), 46);
 
   EXPECT_EQ(Start(), DownloadEnd::UpToDate);
-  EXPECT_EQ(nginx_->Answered().size(), 47);
-  EXPECT_EQ(nginx_->Answered().back(), "/ABCs/BB0.text 200");
+  const auto answered = nginx_->Answered(47);
+  EXPECT_EQ(answered.size(), 47);
+  EXPECT_EQ(answered.back(), "/ABCs/BB0.text 200");
 }
 
 TEST_F(NginxDownload, AWrongPasswordIsRefusedAndEmptiesNothing) {
@@ -214,8 +230,12 @@ TEST_F(NginxDownload, AWrongPasswordIsRefusedAndEmptiesNothing) {
   ASSERT_EQ(Start(), DownloadEnd::Downloaded);
   settings.Set("download.password", "NotThePassword1");
   EXPECT_EQ(Start(), DownloadEnd::CheckFailed);
-  EXPECT_EQ(nginx_->Answered().front(), "/ABCs/BB0.text 401");
-  EXPECT_EQ(nginx_->Answered().back(), "/ABCs/BB0.text 401");
+  // The refusal is the last that it answered, once its line is written.
+  const auto answered =
+      nginx_->Answered([](const auto& lines) { return !lines.empty() && lines.back().ends_with(" 401"); });
+  ASSERT_FALSE(answered.empty());
+  EXPECT_EQ(answered.front(), "/ABCs/BB0.text 401");
+  EXPECT_EQ(answered.back(), "/ABCs/BB0.text 401");
   EXPECT_EQ(BytesOf(ABLoad::Folder(data.path()) / "cj4"), BytesOf(served / "ABCs/cj4"));
 }
 
@@ -225,7 +245,7 @@ TEST_F(NginxDownload, AnHttpsPeerWithoutAVouchedCertificateGetsNoPassword) {
   LogCapture log;
   EXPECT_EQ(Start(), DownloadEnd::Failed);
   EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("SSLServerVerification")));
-  EXPECT_THAT(nginx_->Answered(), testing::IsEmpty());
+  EXPECT_THAT(nginx_->Answered(0), testing::IsEmpty());
 }
 
 }  // namespace

@@ -56,21 +56,26 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
   const auto start = SteadyClock::now();
   Crowd::Tally begun;
   std::future<SteadyClock::duration> logIn;
-  while (SteadyClock::now() < start + 8s) {
+  // Until all have sent their heads and been answered but those held, however busy the machine, and a login
+  // has gone on meanwhile; the server's deadline for a whole request is 10 s.
+  while (!logIn.valid() || SteadyClock::now() < start + 8s) {
     most = std::max(most, server.MebibytesResident());
-    // All have sent their heads by then, and been answered but those held; the server's deadline for a
-    // whole request is 10 s.
-    if (!logIn.valid() && SteadyClock::now() > start + 2s) {
+    if (!logIn.valid()) {
       begun = crowd.Count();
-      logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
+      const bool settled = begun.refused + begun.closedWithoutAByte >= kCalls - kBudgetInMebibytes &&
+                           begun.waiting <= kBudgetInMebibytes;
+      if (settled || SteadyClock::now() > start + 6s) {
+        logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
+      }
     }
     std::this_thread::sleep_for(50ms);
   }
   const auto loggedIn = logIn.get();
   const Crowd::Tally held = crowd.Count();
   crowd.Stop();
-  fmt::print("after 2 s: {} refused with 503, {} waiting, {} closed without a byte, {} replied otherwise\n",
-             begun.refused, begun.waiting, begun.closedWithoutAByte, begun.replied);
+  fmt::print(
+      "once all were in: {} refused with 503, {} waiting, {} closed without a byte, {} replied otherwise\n",
+      begun.refused, begun.waiting, begun.closedWithoutAByte, begun.replied);
   fmt::print("after 8 s: {} waiting; a login took {:.2f} s\n", held.waiting,
              std::chrono::duration<double>(loggedIn).count());
   fmt::print("server: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", idle, most);
@@ -80,6 +85,32 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
   EXPECT_LE(held.waiting, kBudgetInMebibytes);
   EXPECT_LT(loggedIn, 3s);
   EXPECT_LT(most - idle, kMostGrowth);
+}
+
+// A download's body is bounded as a call's: a crowd of downloads whose bodies come in chunks is refused on
+// their heads, and one whose bodies declare 1 MiB holds the budget at most.
+TEST_F(BodyBounds, HoldTheirBudgetAtMostWhateverTheMethod) {
+  constexpr int kDownloads = 900;
+  constexpr double kMostGrowth = 160e6 / kMebibyte;
+  ASSERT_GE(RaiseFileLimit(), kDownloads + 200u);
+  constexpr size_t kChunk = kMebibyte - 4096;
+  const std::pair<const char*, std::string> crowds[] = {
+      {"in chunks", RunningStandIn::DownloadRequest(settings, "BB0.text", "Transfer-Encoding: chunked\r\n") +
+                        fmt::format("{:x}\r\n", kChunk) + std::string(kChunk - 1, '=')},
+      {"of a declared length",
+       RunningStandIn::DownloadRequest(settings, "BB0.text", fmt::format("Content-Length: {}\r\n", kChunk)) +
+           std::string(kChunk - 1, '=')},
+  };
+  for (const auto& [what, request] : crowds) {
+    // Each on a server of its own, as the memory that a crowd took may stay with the allocator.
+    ServerProcess own(4096);
+    ASSERT_NE(own.port(), 0);
+    ASSERT_TRUE(WriteFileAtomically(own.servedFolder() / "BB0.text", "1.7"));
+    // Within the deadline of a whole request.
+    const double growth = own.MostGrowthUnderCrowd(request, kDownloads, 4s);
+    fmt::print("bodies {}: {:.0f} MiB more resident at the most\n", what, growth);
+    EXPECT_LT(growth, kMostGrowth) << what;
+  }
 }
 
 // Once the budget is taken, a body over 64 KiB is refused on its head, before it is asked to continue; a
@@ -99,8 +130,11 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
 
   // A few more than fit, each sent but for its last byte.
   auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
-  std::this_thread::sleep_for(1s);
-  const Crowd::Tally taken = crowd->Count();
+  Crowd::Tally taken = crowd->Count();
+  for (const auto end = SteadyClock::now() + 10s; taken.refused < 6 && SteadyClock::now() < end;
+       taken = crowd->Count()) {
+    std::this_thread::sleep_for(20ms);
+  }
   EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
   EXPECT_EQ(taken.refused, 6);
 
@@ -127,14 +161,14 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
 
   // Those that held it leave, once the server has read what they sent before they closed.
   crowd.reset();
-  for (const auto end = SteadyClock::now() + 5s;
+  for (const auto end = SteadyClock::now() + 20s;
        server.OpenDescriptors() > idle && SteadyClock::now() < end;) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_THAT(exchange(largeCall), StartsWith("HTTP/1.1 400"));
   const RawClient client(server.port());
   client.Send(Call(kMebibyte, kMebibyte, "Expect: 100-continue\r\n"));
-  EXPECT_THAT(client.Receive(500ms), StartsWith("HTTP/1.1 100 Continue\r\n"));
+  EXPECT_THAT(client.Receive(10s, "\r\n\r\n"), StartsWith("HTTP/1.1 100 Continue\r\n"));
 }
 
 }  // namespace

@@ -68,8 +68,74 @@ TEST(ConnectionBounds, UnfinishedHeadsTakeBoundedMemory) {
   EXPECT_LT(most - idle, 128);
   // And it is handed back once they have left.
   clients.clear();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_LT(MebibytesInUse() - idle, 16);
+  double left = MebibytesInUse();
+  for (const auto end = SteadyClock::now() + 10s; left - idle >= 16 && SteadyClock::now() < end;) {
+    std::this_thread::sleep_for(50ms);
+    left = MebibytesInUse();
+  }
+  EXPECT_LT(left - idle, 16);
+}
+
+// However short its lines, a head is held as its bytes and no more: one of 8-byte lines is refused at its
+// 101st header line, and a crowd of them takes hardly anything.
+TEST(ConnectionBounds, UnfinishedHeadsOfAnyLinesTakeBoundedMemory) {
+  constexpr int kClients = 900;
+  ASSERT_GE(RaiseFileLimit(), kClients + 2 * kMostConnections);
+  const std::pair<const char*, std::string> lines[] = {{"lines of 1,000 bytes", std::string(990, 'h')},
+                                                       {"lines of 8 bytes", "b"}};
+  for (const auto& [what, value] : lines) {
+    ServerProcess server(4096);
+    ASSERT_NE(server.port(), 0);
+    // A request line whose length is no multiple of 8, as the parser would take each line of 8 bytes as it
+    // came and keep it as a field.
+    std::string head = "GET /ABCs/BB0.text HTTP/1.1\r\n";
+    while (head.size() < 60'000) head += fmt::format("X-A: {}\r\n", value);
+    // Within the deadline of a whole request.
+    const double growth = server.MostGrowthUnderCrowd(head, kClients, 3s);
+    fmt::print("{}: {:.0f} MiB more resident at the most\n", what, growth);
+    EXPECT_LT(growth, 128e6 / (1 << 20)) << what;
+  }
+}
+
+// A connection is closed about a second after its reply, whatever it was and however long the peer keeps
+// its socket: a call's peer is watched while its call goes on, and that ends with the reply.
+TEST(ConnectionBounds, EndAboutASecondAfterTheirReply) {
+  constexpr int kClients = 50;
+  ASSERT_GE(RaiseFileLimit(), 2 * kMostConnections);
+  ServerProcess server(4096);
+  ASSERT_NE(server.port(), 0);
+  ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7"));
+  const auto& settings = server.settings;
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const Case exchanges[] = {
+      {"a call", RunningStandIn::CallRequest(settings, "CreateUser", R"({"Send":"7=0"})"), 200},
+      {"a call of no function", RunningStandIn::CallRequest(settings, "Nothing", R"({"Send":"7=0"})"), 404},
+      {"a call refused on its head", RunningStandIn::CallHead(settings, "CreateUser"), 411},
+      {"a download", RunningStandIn::DownloadRequest(settings, "BB0.text"), 200},
+      {"a download of no file", RunningStandIn::DownloadRequest(settings, "cj1"), 404},
+  };
+  const size_t idle = server.OpenDescriptors();
+  for (const auto& [what, request, status] : exchanges) {
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int client = 0; client < kClients; ++client) {
+      clients.push_back(std::make_unique<RawClient>(server.port()));
+      clients.back()->Send(request);
+    }
+    for (const auto& client : clients) {
+      EXPECT_THAT(client->Receive(5s), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << what;
+    }
+    // The clients keep their sockets; the server's close their connections.
+    size_t open = server.OpenDescriptors();
+    for (const auto end = SteadyClock::now() + 10s; open > idle && SteadyClock::now() < end;) {
+      std::this_thread::sleep_for(50ms);
+      open = server.OpenDescriptors();
+    }
+    EXPECT_LE(open, idle) << what;
+  }
 }
 
 TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
@@ -96,7 +162,7 @@ TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
   EXPECT_LE(most, kFileLimit - 64);
   // They come back when the crowd leaves.
   size_t left = server.OpenDescriptors();
-  for (const auto end = SteadyClock::now() + 3s; left > idle && SteadyClock::now() < end;) {
+  for (const auto end = SteadyClock::now() + 10s; left > idle && SteadyClock::now() < end;) {
     std::this_thread::sleep_for(50ms);
     left = server.OpenDescriptors();
   }

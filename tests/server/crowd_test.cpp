@@ -1,12 +1,15 @@
 #include "support/crowd.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <set>
+#include <thread>
 
 namespace veyloran {
 namespace {
@@ -61,6 +64,32 @@ TEST(Crowds, SendEachConnectionItsOwnRequestFromAProcessOfTheirOwn) {
   EXPECT_GE(tally.opened, kAccepted);
   EXPECT_GE(tally.replied, kAccepted - kInFlight);
   EXPECT_EQ(tally.failures, 0);
+}
+
+// What fails in the crowd's process is counted in its tally, and reported as a failure of the test.
+TEST(Crowds, ReportWhatFailsInTheirProcess) {
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  // Room for the standard streams, the crowd's poller and four sockets: the other six cannot be made.
+  const rlimit few{.rlim_cur = 8, .rlim_max = files.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  auto crowd = std::make_unique<Crowd>(1, "", 10);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  testing::TestPartResultArray reported;
+  Crowd::Tally tally;
+  {
+    const testing::ScopedFakeTestPartResultReporter intercepted(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+    for (int look = 0; look < 1000 && tally.failures < 6; ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      tally = crowd->Count();
+    }
+    crowd.reset();
+  }
+  EXPECT_EQ(tally.failures, 6);
+  ASSERT_EQ(reported.size(), 1);
+  EXPECT_TRUE(reported.GetTestPartResult(0).failed());
+  EXPECT_THAT(reported.GetTestPartResult(0).message(), testing::HasSubstr("socket: Too many open files"));
 }
 
 }  // namespace

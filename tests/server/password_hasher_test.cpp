@@ -3,23 +3,166 @@
 #include <gmock/gmock.h>
 
 #include <future>
-#include <map>
-#include <ranges>
+#include <set>
 
 #include "server/secrets.h"
-#include "support/running_stand_in.h"
 
 namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
+using server::HashSchedule;
 using server::PasswordHasher;
 using server::Turn;
-using SteadyClock = std::chrono::steady_clock;
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+using Duration = HashSchedule::Clock::duration;
+using Words = std::vector<std::string>;
 
-double Seconds(SteadyClock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+// The schedule, on times that the test gives.
 
-/// When the jobs asked of a hasher ended, by their number, as they come.
+/// A schedule for `threads` threads whose hashes took `took` with any number under way.
+HashSchedule Timed(int threads, Duration took) {
+  HashSchedule schedule(threads, 50ms);
+  for (int together = 1; together <= threads; ++together) schedule.Timed(together, took);
+  return schedule;
+}
+
+TEST(HasherBounds, QueueAboutASecondOfWorkByWhatHashesTookOfLate) {
+  struct Case {
+    const char* what;
+    HashSchedule schedule;
+    std::int64_t capacity;
+  };
+  const std::vector<Case> cases = {
+      {"a first guess of 50 ms on two threads", HashSchedule(2, 50ms), 40},
+      {"hashes of 100 ms on four threads", Timed(4, 100ms), 40},
+      {"hashes of 40 ms on one thread", Timed(1, 40ms), 25},
+      {"hashes slower than a second", Timed(2, 3s), 1},
+      {"hashes of 1 ms", Timed(2, 1ms), 2000},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(test.schedule.Capacity(), test.capacity) << test.what;
+    // However long a hash takes, the last of a full queue, behind a hash on every thread, ends about a second
+    // after it was asked; a lone one at once.
+    const auto now = HashSchedule::Clock::time_point() + 1h;
+    const int threads = test.schedule.threads();
+    const Duration last = test.schedule.EndOfAHash(now, threads + test.capacity - 1) - now;
+    const Duration hash = test.schedule.HashTime(threads);
+    EXPECT_GE(last, std::min<Duration>(900ms, hash)) << test.what;
+    EXPECT_LE(last, std::max<Duration>(1100ms, 2 * hash) + hash) << test.what;
+  }
+}
+
+TEST(HasherBounds, AverageTheLatestHashesByHowManyRanTogether) {
+  HashSchedule schedule(2, 50ms);
+  // The first timed takes the place of the guess, then the mean of the first few.
+  schedule.Timed(1, 30ms);
+  EXPECT_EQ(schedule.HashTime(1), 30ms);
+  schedule.Timed(1, 60ms);
+  EXPECT_EQ(schedule.HashTime(1), 45ms);
+  EXPECT_EQ(schedule.HashTime(2), 50ms);
+  // Then the latest weighs an eighth.
+  for (int hash = 0; hash < 20; ++hash) schedule.Timed(2, 80ms);
+  EXPECT_EQ(schedule.HashTime(2), 80ms);
+  schedule.Timed(2, 160ms);
+  EXPECT_EQ(schedule.HashTime(2), 90ms);
+  // More under way than threads counts with the threads.
+  schedule.Timed(3, 170ms);
+  EXPECT_EQ(schedule.HashTime(2), 100ms);
+}
+
+TEST(HasherBounds, DropWhatIsNoLongerAwaitedOnlyOnceTheQueueIsFull) {
+  struct Case {
+    std::int64_t queued;
+    std::int64_t awaited;
+    HashSchedule::Admission admission;
+  };
+  // Forty fit on two threads that take 50 ms a hash.
+  const HashSchedule schedule(2, 50ms);
+  for (const Case& test : std::vector<Case>{
+           {0, 0, {.dropEnded = false, .room = true}},
+           {39, 0, {.dropEnded = false, .room = true}},
+           {40, 40, {.dropEnded = true, .room = false}},
+           {40, 39, {.dropEnded = true, .room = true}},
+           {70, 45, {.dropEnded = true, .room = false}},
+           {70, 0, {.dropEnded = true, .room = true}},
+       }) {
+    const auto admission = schedule.Admit(test.queued, test.awaited);
+    EXPECT_EQ(admission.dropEnded, test.admission.dropEnded) << test.queued << " queued, " << test.awaited;
+    EXPECT_EQ(admission.room, test.admission.room) << test.queued << " queued, " << test.awaited;
+  }
+}
+
+TEST(HasherBounds, EndAnImitationWhenAHashAskedAtTheSameTimeWould) {
+  struct Case {
+    const char* what;
+    int threads;
+    std::int64_t ahead;
+    Duration end;
+  };
+  // Two threads: a hash takes 60 ms alone, 80 ms beside another.
+  HashSchedule two(2, 50ms);
+  two.Timed(1, 60ms);
+  two.Timed(2, 80ms);
+  const HashSchedule one = Timed(1, 40ms);
+  for (const Case& test : std::vector<Case>{
+           {"alone", 2, 0, 60ms},
+           {"beside one under way", 2, 1, 80ms},
+           {"behind a hash on each thread, half of one on average to go", 2, 2, 120ms},
+           {"behind four more", 2, 6, 280ms},
+           {"alone on one thread", 1, 0, 40ms},
+           {"behind one on one thread", 1, 1, 80ms},
+           {"behind nine on one thread", 1, 9, 400ms},
+       }) {
+    const HashSchedule& schedule = test.threads == 2 ? two : one;
+    const auto now = HashSchedule::Clock::time_point() + 5min;
+    EXPECT_EQ(schedule.EndOfAHash(now, test.ahead) - now, test.end) << test.what;
+  }
+}
+
+// The hasher on threads of its own, whose hashes end when the test lets them.
+
+/// A hash that waits until the test lets hashes end, and notes whose passwords it hashed.
+class GatedHash {
+ public:
+  GatedHash() = default;
+  GatedHash(const GatedHash&) = delete;
+  /// Lets every hash end, so that the hasher may stop.
+  ~GatedHash() { Open(); }
+
+  std::function<std::string(std::string_view, std::string_view)> Function() {
+    return [this](std::string_view password, std::string_view salt) {
+      std::unique_lock lock(mutex_);
+      hashed_.emplace_back(password);
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return open_; });
+      return fmt::format("{}:{}", password, salt);
+    };
+  }
+  void Open() {
+    const std::scoped_lock lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  /// Once `count` hashes have begun.
+  void AwaitBegun(size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return hashed_.size() >= count; });
+  }
+  std::vector<std::string> Hashed() {
+    const std::scoped_lock lock(mutex_);
+    return hashed_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = false;
+  std::vector<std::string> hashed_;
+};
+
+/// Which jobs of a hasher ended, by their number.
 class Ends {
  public:
   std::function<void(std::optional<std::string>)> OfHash(int job) {
@@ -28,74 +171,37 @@ class Ends {
   std::function<void()> OfImitation(int job) {
     return [this, job] { Note(job); };
   }
-  /// Once `count` jobs have ended, or after `limit`.
-  std::map<int, SteadyClock::time_point> Await(size_t count, SteadyClock::duration limit) {
+  /// Once `job` has ended; a hasher that never ends it fails the test, after a time far beyond any hash.
+  bool Await(int job) {
     std::unique_lock lock(mutex_);
-    noted_.wait_for(lock, limit, [&] { return ends_.size() >= count; });
-    return ends_;
+    return noted_.wait_for(lock, 60s, [&] { return ended_.contains(job); });
   }
-  /// When `job` ended, waiting for it at most `limit`.
-  std::optional<SteadyClock::time_point> EndOf(int job, SteadyClock::duration limit) {
-    std::unique_lock lock(mutex_);
-    if (!noted_.wait_for(lock, limit, [&] { return ends_.contains(job); })) return std::nullopt;
-    return ends_.at(job);
-  }
-  size_t Count() {
+  std::set<int> Ended() {
     const std::scoped_lock lock(mutex_);
-    return ends_.size();
+    return ended_;
   }
 
  private:
   void Note(int job) {
     const std::scoped_lock lock(mutex_);
-    ends_.emplace(job, SteadyClock::now());
+    ended_.insert(job);
     noted_.notify_all();
   }
 
   std::mutex mutex_;
   std::condition_variable noted_;
-  std::map<int, SteadyClock::time_point> ends_;
+  std::set<int> ended_;
 };
 
-/// Asks a hash, or an imitation of one, of job `job`.
+/// Asks a hash of the password `job`, or an imitation of one.
 bool Ask(PasswordHasher& hasher, bool imitate, int job, std::shared_ptr<Turn> turn, Ends& ends) {
   return imitate ? hasher.Imitate(std::move(turn), ends.OfImitation(job))
-                 : hasher.Hash("password1", "5b0c9e4f71d2a83e6f1b47c0d98a2e35", std::move(turn),
-                               ends.OfHash(job));
+                 : hasher.Hash(std::to_string(job), "salt", std::move(turn), ends.OfHash(job));
 }
 
-/// Asks hashes from job `first` on until one is refused, and again once the threads have begun the first
-/// ones, which leaves the queue full until the next hash ends; gives the turns of those taken.
-std::vector<std::shared_ptr<Turn>> Fill(PasswordHasher& hasher, Ends& ends, int first = 0) {
-  std::vector<std::shared_ptr<Turn>> turns;
-  for (const bool settled : {false, true}) {
-    if (settled) std::this_thread::sleep_for(10ms);
-    for (auto turn = std::make_shared<Turn>(); Ask(hasher, false, first + std::ssize(turns), turn, ends);
-         turn = std::make_shared<Turn>()) {
-      turns.push_back(turn);
-      if (turns.size() > 10'000) return turns;
-    }
-  }
-  return turns;
-}
-
-/// Leaves about half a second of hashes queued from job `first` on: fills the queue, and the peers of its
-/// later half leave.
-void FillHalf(PasswordHasher& hasher, Ends& ends, int first = 0) {
-  const auto taken = Fill(hasher, ends, first);
-  for (const auto& turn : taken | std::views::drop(taken.size() / 2)) turn->End();
-}
-
-/// Has a few hashes timed, so that the hasher knows what one takes on this machine; gives what a lone one
-/// took.
-SteadyClock::duration WarmUp(PasswordHasher& hasher, Ends& ends) {
-  constexpr int kHashes = 12;
-  for (int job = 0; job < kHashes; ++job)
-    EXPECT_TRUE(Ask(hasher, false, -1 - job, std::make_shared<Turn>(), ends));
-  EXPECT_EQ(ends.Await(kHashes, 10s).size(), kHashes);
-  const auto asked = SteadyClock::now();
-  EXPECT_TRUE(Ask(hasher, false, -1 - kHashes, std::make_shared<Turn>(), ends));
-  return ends.EndOf(-1 - kHashes, 10s).value_or(asked) - asked;
+/// One thread whose hashes wait for the gate; 20 queued hashes make a second of work.
+PasswordHasher::Options OneGatedThread(GatedHash& gate, std::chrono::milliseconds firstGuess = 50ms) {
+  return {.threads = 1, .firstGuess = firstGuess, .hash = gate.Function()};
 }
 
 TEST(HasherBounds, HashesInTheAskersTurnAndHandsItBackWithTheHash) {
@@ -114,102 +220,87 @@ TEST(HasherBounds, HashesInTheAskersTurnAndHandsItBackWithTheHash) {
 
 TEST(HasherBounds, DropsAJobWhoseAskerLeftBeforeItBegan) {
   for (const bool imitate : {false, true}) {
+    GatedHash gate;
     Ends ends;
-    PasswordHasher hasher;
-    constexpr int kAhead = 16;
-    for (int job = 0; job < kAhead; ++job)
-      ASSERT_TRUE(Ask(hasher, false, job, std::make_shared<Turn>(), ends));
+    PasswordHasher hasher(OneGatedThread(gate));
+    // One under way, one queued behind it.
+    ASSERT_TRUE(Ask(hasher, false, 0, std::make_shared<Turn>(), ends));
+    gate.AwaitBegun(1);
+    ASSERT_TRUE(Ask(hasher, false, 1, std::make_shared<Turn>(), ends));
     const auto left = std::make_shared<Turn>();
-    const auto stays = std::make_shared<Turn>();
-    ASSERT_TRUE(Ask(hasher, imitate, kAhead, left, ends));
-    ASSERT_TRUE(Ask(hasher, imitate, kAhead + 1, stays, ends));
+    // An imitation's peer leaves as it asks, as its timer runs whatever the test does.
+    if (imitate) left->End();
+    ASSERT_TRUE(Ask(hasher, imitate, 2, left, ends));
+    ASSERT_TRUE(Ask(hasher, imitate, 3, std::make_shared<Turn>(), ends));
     left->End();
-    EXPECT_TRUE(ends.EndOf(kAhead + 1, 10s)) << imitate;
-    // All the others end, however busy the machine, and that one never does.
-    EXPECT_EQ(ends.Await(kAhead + 2, 3s).size(), kAhead + 1) << imitate;
-    EXPECT_FALSE(ends.EndOf(kAhead, 0s)) << imitate;
+    gate.Open();
+    EXPECT_TRUE(ends.Await(3)) << imitate;
+    EXPECT_TRUE(ends.Await(1)) << imitate;
+    hasher.Stop();
+    EXPECT_THAT(ends.Ended(), ElementsAre(0, 1, 3)) << imitate;
+    EXPECT_EQ(gate.Hashed(), (imitate ? Words{"0", "1"} : Words{"0", "1", "3"})) << imitate;
   }
-}
-
-TEST(HasherBounds, HoldsAboutASecondOfWork) {
-  Ends ends;
-  PasswordHasher hasher;
-  WarmUp(hasher, ends);
-  const auto start = SteadyClock::now();
-  const auto taken = Fill(hasher, ends);
-  const auto ended = ends.Await(13 + taken.size(), 10s);
-  ASSERT_EQ(ended.size(), 13 + taken.size());
-  const double lastEnd = Seconds(std::ranges::max(ended | std::views::values) - start);
-  EXPECT_GT(lastEnd, 0.6) << taken.size() << " taken";
-  EXPECT_LT(lastEnd, 2.0) << taken.size() << " taken";
 }
 
 TEST(HasherBounds, RefusesHashesAndImitationsAlikeUntilItDropsWhatIsNoLongerAwaited) {
   for (const bool imitate : {false, true}) {
+    GatedHash gate;
     Ends ends;
-    PasswordHasher hasher;
-    const auto taken = Fill(hasher, ends);
+    PasswordHasher hasher(OneGatedThread(gate));
+    ASSERT_TRUE(Ask(hasher, false, 0, std::make_shared<Turn>(), ends));
+    gate.AwaitBegun(1);
+    // A second of work queued behind the one under way.
+    std::vector<std::shared_ptr<Turn>> queued;
+    for (int job = 1; job <= 20; ++job) {
+      queued.push_back(std::make_shared<Turn>());
+      ASSERT_TRUE(Ask(hasher, false, job, queued.back(), ends)) << job;
+    }
     // The asker keeps its turn, to answer busy.
     const auto refused = std::make_shared<Turn>();
     ASSERT_TRUE(refused->Take());
-    EXPECT_FALSE(Ask(hasher, imitate, 100'000, refused, ends)) << imitate;
+    EXPECT_FALSE(Ask(hasher, imitate, 100, refused, ends)) << imitate;
     EXPECT_FALSE(refused->IsWaiting()) << imitate;
-    // Their peers left: a new job gets room, and ends as soon as a lone one would.
-    for (const auto& turn : taken) turn->End();
-    const auto asked = SteadyClock::now();
-    ASSERT_TRUE(Ask(hasher, imitate, 100'000, std::make_shared<Turn>(), ends)) << imitate;
-    EXPECT_LT(ends.EndOf(100'000, 10s).value_or(asked + 10s) - asked, 400ms) << imitate;
+    // All but the last leave: a new job gets room, and those that left are never hashed.
+    for (const auto& turn : queued | std::views::take(19)) turn->End();
+    ASSERT_TRUE(Ask(hasher, imitate, 101, std::make_shared<Turn>(), ends)) << imitate;
+    gate.Open();
+    EXPECT_TRUE(ends.Await(101)) << imitate;
+    EXPECT_TRUE(ends.Await(20)) << imitate;
+    hasher.Stop();
+    EXPECT_THAT(ends.Ended(), ElementsAre(0, 20, 101)) << imitate;
+    EXPECT_EQ(gate.Hashed(), (imitate ? Words{"0", "20"} : Words{"0", "20", "101"})) << imitate;
   }
 }
 
-/// Asks an imitation and a hash at the same moment, behind half a second of work or alone; gives how far
-/// apart they ended, and how far apart they may end. Adds their times to `told`.
-std::pair<SteadyClock::duration, SteadyClock::duration> EndsApart(bool queued, std::string& told) {
-  Ends ends;
-  PasswordHasher hasher;
-  const auto hashTime = WarmUp(hasher, ends);
-  if (queued) {
-    FillHalf(hasher, ends);
-    // Room for more, so that the hashes whose peer left are not dropped before the asks.
-    std::this_thread::sleep_for(2 * hashTime);
-  }
-  const auto asked = SteadyClock::now();
-  EXPECT_TRUE(Ask(hasher, true, 1000, std::make_shared<Turn>(), ends));
-  EXPECT_TRUE(Ask(hasher, false, 1001, std::make_shared<Turn>(), ends));
-  const auto imitation = ends.EndOf(1000, 10s).value_or(asked) - asked;
-  const auto hash = ends.EndOf(1001, 10s).value_or(asked) - asked;
-  told += fmt::format(" the imitation took {:.3f} s, the hash {:.3f} s;", Seconds(imitation), Seconds(hash));
-  return {std::chrono::abs(imitation - hash), std::max<SteadyClock::duration>(hash / 3, hashTime)};
-}
-
-TEST(HasherBounds, AnImitationEndsWithAHashAskedAtTheSameTime) {
-  for (const bool queued : {false, true}) {
-    // A busy machine may make one hash take much longer than the hasher has seen of late: one of three tries
-    // is enough.
-    std::string told;
-    bool together = false;
-    for (int attempt = 0; attempt < 3 && !together; ++attempt) {
-      const auto [apart, slack] = EndsApart(queued, told);
-      together = apart < slack;
+TEST(HasherBounds, StopsWithWorkQueuedAndCallsNoneOfIt) {
+  struct Case {
+    const char* what;
+    bool imitate;
+    /// What a hash is taken to take: long enough that no imitation ends before the stop on any machine.
+    std::chrono::milliseconds firstGuess;
+  };
+  for (const Case& test : {Case{"hashes", false, 50ms}, Case{"imitations", true, 60'000ms}}) {
+    GatedHash gate;
+    Ends ends;
+    PasswordHasher hasher(OneGatedThread(gate, test.firstGuess));
+    ASSERT_TRUE(Ask(hasher, false, 0, std::make_shared<Turn>(), ends));
+    gate.AwaitBegun(1);
+    for (int job = 1; job <= 10; ++job) {
+      ASSERT_TRUE(Ask(hasher, test.imitate, job, std::make_shared<Turn>(), ends)) << test.what;
     }
-    EXPECT_TRUE(together) << (queued ? "behind half a second of work:" : "alone:") << told;
+    // The hash under way ends once it stops, and is not called either; the imitations of peers that left
+    // take no room, and tell when it has begun to stop.
+    auto stopping = std::async(std::launch::async, [&] { hasher.Stop(); });
+    const auto left = std::make_shared<Turn>();
+    left->End();
+    while (hasher.Imitate(left, [] {})) {
+    }
+    gate.Open();
+    stopping.get();
+    EXPECT_EQ(gate.Hashed(), Words{"0"}) << test.what;
+    EXPECT_THAT(ends.Ended(), testing::IsSubsetOf({0})) << test.what;
+    EXPECT_FALSE(Ask(hasher, false, 100, std::make_shared<Turn>(), ends)) << test.what;
   }
-}
-
-TEST(HasherBounds, StopsAtOnceWithWorkQueuedAndCallsNoneOfIt) {
-  Ends ends;
-  auto hasher = std::make_unique<PasswordHasher>();
-  // Imitations that end behind half a second of hashes, then hashes until there is no room.
-  FillHalf(*hasher, ends);
-  for (int job = 0; job < 100; ++job)
-    ASSERT_TRUE(Ask(*hasher, true, -1 - job, std::make_shared<Turn>(), ends));
-  Fill(*hasher, ends, 10'000);
-  std::this_thread::sleep_for(20ms);
-  const size_t endedBefore = ends.Count();
-  const auto stopping = Timed([&] { hasher.reset(); });
-  EXPECT_LT(stopping, 300ms);
-  // But the hashes under way, which may end as it stops.
-  EXPECT_LE(ends.Count(), endedBefore + 4);
 }
 
 }  // namespace

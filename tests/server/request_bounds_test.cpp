@@ -24,9 +24,14 @@ constexpr const char* kPageBody = R"({"n0":"0#0_8_0*9_9_1"})";
 
 class RequestBounds : public testing::Test, protected RunningStandIn {
  protected:
-  /// The whole reply to `request`, sent at once, and whether the server closed the connection after it.
-  std::pair<std::string, bool> Exchange(std::string_view request) const {
+  /// The whole reply to `request`, and whether the server closed the connection after it.
+  /// `piece`: how many bytes it sends at a time, each a moment after the last; 0 for all at once.
+  std::pair<std::string, bool> Exchange(std::string_view request, size_t piece = 0) const {
     const RawClient client(port());
+    for (; piece > 0 && request.size() > piece; request.remove_prefix(piece)) {
+      client.Send(request.substr(0, piece));
+      std::this_thread::sleep_for(1ms);
+    }
     client.Send(request);
     std::string reply = client.Receive(5s);
     return {std::move(reply), client.IsClosed(0ms)};
@@ -80,33 +85,58 @@ TEST_F(RequestBounds, HeadsAreBoundedInAllWhileTheyArrive) {
       text += fmt::format("X-{}: {}\r\n", line, std::string(length, 'h'));
     return text;
   };
+  // Lines of 8 bytes, `X-A: b`, to `bytes` in all, after a request line without the account.
+  const auto shortLines = [](size_t bytes) {
+    std::string head = "GET /ABCs/BB0.text HTTP/1.1\r\n";
+    while (head.size() + 8 <= bytes) head += "X-A: b\r\n";
+    return head;
+  };
+  // A download whose head is `bytes` in all, with one line to fill it.
+  const auto filled = [&](size_t bytes) {
+    const size_t fill =
+        bytes - DownloadRequest(settings, "cj1").size() - std::string_view("X-F: \r\n").size();
+    return DownloadRequest(settings, "cj1", fmt::format("X-F: {}\r\n", std::string(fill, 'f')));
+  };
   struct Case {
     const char* what;
     std::string request;
     int status;
+    /// What the client sends at a time; all at once when 0.
+    size_t piece = 0;
   };
   const Case exchanges[] = {
-      // Within 64 KiB in all, however long a line or however many the lines: the route answers.
+      // Within 64 KiB and 100 header lines, however long a line: the route answers.
       {"a request line of 9 KB", DownloadRequest(settings, std::string(9000, 'a')), 404},
       {"a header line of 9 KB", DownloadRequest(settings, "cj1", lines(1, 9000)), 404},
       {"a header line of 60 KB", DownloadRequest(settings, "cj1", lines(1, 60'000)), 404},
-      {"150 header lines", DownloadRequest(settings, "cj1", lines(150, 10)), 404},
+      {"a head of 64 KiB", filled(64 << 10), 404},
       {"60 header lines of 1 KB", DownloadRequest(settings, "cj1", lines(60, 1000)), 404},
-      {"150 header lines without the account", "GET /ABCs/cj1 HTTP/1.1\r\n" + lines(150, 10) + "\r\n", 401},
-      // Beyond it: the request line when it has not ended within the bound, else the head.
+      {"60 header lines of 1 KB, a line at a time", DownloadRequest(settings, "cj1", lines(60, 1000)), 404,
+       1000},
+      {"100 header lines without the account", "GET /ABCs/cj1 HTTP/1.1\r\n" + lines(100, 10) + "\r\n", 401},
+      // Beyond 100 header lines, however short.
+      {"101 header lines without the account", "GET /ABCs/cj1 HTTP/1.1\r\n" + lines(101, 10) + "\r\n", 431},
+      {"150 header lines", DownloadRequest(settings, "cj1", lines(150, 10)), 431},
+      {"70 KB of 8-byte lines", shortLines(70'000) + "\r\n", 431},
+      {"200 KB of 8-byte lines", shortLines(200'000) + "\r\n", 431},
+      {"70 KB of 8-byte lines, 100 bytes at a time", shortLines(70'000) + "\r\n", 431, 100},
+      // Beyond 64 KiB: the request line when it has not ended within the bound, else the head.
+      {"a head of 64 KiB and a byte", filled((64 << 10) + 1), 431},
       {"a request line of 70 KB", DownloadRequest(settings, std::string(70'000, 'a')), 414},
       {"a request line without end", "GET /" + std::string(1 << 20, 'a'), 414},
       {"a request line of 60 KB and 10 KB of header lines",
        DownloadRequest(settings, std::string(60'000, 'a'), lines(10, 1000)), 431},
       {"a header line of 70 KB", DownloadRequest(settings, "cj1", lines(1, 70'000)), 431},
       {"70 header lines of 1 KB", DownloadRequest(settings, "cj1", lines(70, 1000)), 431},
+      {"70 header lines of 1 KB, a line at a time", DownloadRequest(settings, "cj1", lines(70, 1000)), 431,
+       1000},
       {"5000 header lines", DownloadRequest(settings, "cj1", lines(5000, 10)), 431},
       {"a header line without end", "GET /ABCs/cj1 HTTP/1.1\r\nX-Endless: " + std::string(1 << 20, 'h'), 431},
       // Malformed: a bare line feed seems to end the head, and 1 MB of header lines follow it.
       {"a bare line feed", "GET /ABCs/cj1 HTTP/1.1\r\n\n" + lines(50'000, 10), 400},
   };
-  for (const auto& [what, request, status] : exchanges) {
-    const auto [received, closed] = Exchange(request);
+  for (const auto& [what, request, status, piece] : exchanges) {
+    const auto [received, closed] = Exchange(request, piece);
     EXPECT_THAT(received, StartsWith(fmt::format("HTTP/1.1 {}", status))) << what;
     // Refused by the parser: closed, however much more the client would send.
     if (status != 404 && status != 401) {
@@ -136,6 +166,7 @@ TEST_F(RequestBounds, BodiesAreBoundedBeforeTheyArrive) {
   const auto call = [&](std::string_view body, std::string_view headerLines = "") {
     return CallRequest(settings, "CreateUser", body, headerLines);
   };
+  ASSERT_TRUE(WriteFileAtomically(servedFolder() / "BB0.text", "1.7"));
   struct Case {
     const char* what;
     std::string request;
@@ -152,6 +183,16 @@ TEST_F(RequestBounds, BodiesAreBoundedBeforeTheyArrive) {
            "e\r\n{\"Send\":\"7=0\"}\r\n0\r\n\r\n",
        411},
       {"compressed", call(R"({"Send":"7=0"})", "Content-Encoding: gzip\r\n"), 411},
+      // A download's body is bounded alike.
+      {"a download over 1 MiB", DownloadRequest(settings, "BB0.text", oversized), 413},
+      {"a download, chunked",
+       DownloadRequest(settings, "BB0.text", "Transfer-Encoding: chunked\r\n") +
+           "e\r\n{\"Send\":\"7=0\"}\r\n0\r\n\r\n",
+       411},
+      {"a download, compressed",
+       DownloadRequest(settings, "BB0.text", "Content-Length: 3\r\nContent-Encoding: gzip\r\n") + "abc", 411},
+      {"a download of a declared length",
+       DownloadRequest(settings, "BB0.text", "Content-Length: 3\r\n") + "abc", 200},
       // A table with the text "Send" and nothing nested in it.
       {"1 MiB", call(fullPage), 200},
       {"another field", call(R"({"Send":"7=0","Also":1})"), 200},

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -16,6 +18,7 @@ namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -24,18 +27,23 @@ using testing::StartsWith;
 
 /// While it lives, notes the statements of every database connection opened in the process that read a whole
 /// table or index, sorted, or built an index of their own: what a missing index costs, growing with the rows
-/// stored.
-class ScanWatch {
+/// stored. It also counts what their programs do, which grows with the rows and bytes that they visit and not
+/// with the machine's speed.
+class StatementWatch {
  public:
-  ScanWatch() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Watch)); }
-  ~ScanWatch() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Watch)); }
-  ScanWatch(const ScanWatch&) = delete;
-  ScanWatch& operator=(const ScanWatch&) = delete;
+  StatementWatch() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Watch)); }
+  ~StatementWatch() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Watch)); }
+  StatementWatch(const StatementWatch&) = delete;
+  StatementWatch& operator=(const StatementWatch&) = delete;
 
   std::set<std::string> Take() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(found_, {});
   }
+  /// The steps of the programs since the last call.
+  std::int64_t TakeSteps() { return steps_.exchange(0); }
+  /// The pages of the database that they have asked for since the last call, held in memory or not.
+  std::int64_t TakePages() { return pages_.exchange(0); }
 
  private:
   static int Watch(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*routines*/) {
@@ -44,6 +52,13 @@ class ScanWatch {
   }
   static int Note(unsigned /*event*/, void* /*context*/, void* finished, void* /*nanoseconds*/) {
     auto* statement = static_cast<sqlite3_stmt*>(finished);
+    steps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
+    for (const int counter : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+      int pages = 0;
+      int highest = 0;
+      sqlite3_db_status(sqlite3_db_handle(statement), counter, &pages, &highest, 1);
+      pages_ += pages;
+    }
     for (const int counter :
          {SQLITE_STMTSTATUS_FULLSCAN_STEP, SQLITE_STMTSTATUS_SORT, SQLITE_STMTSTATUS_AUTOINDEX}) {
       if (sqlite3_stmt_status(statement, counter, 0) > 0) {
@@ -56,6 +71,8 @@ class ScanWatch {
 
   static inline std::mutex mutex_;
   static inline std::set<std::string> found_;
+  static inline std::atomic<std::int64_t> steps_ = 0;
+  static inline std::atomic<std::int64_t> pages_ = 0;
 };
 
 class StandInTest : public testing::Test, protected RunningStandIn {
@@ -69,6 +86,37 @@ class StandInTest : public testing::Test, protected RunningStandIn {
   }
   std::string ChangePassword(const std::string& code) {
     return Account("2=player0000=password2=13800000000=" + code);
+  }
+
+  /// Stores a part of `bytes` bytes in all, mostly in characters of three, and gives the reply.
+  std::string Store(const std::string& playerId, int slot, int part, size_t bytes) {
+    const std::string header = fmt::format("{}_0ZRW0_1_0", slot);
+    const std::string adverts = part == 4 ? "3_0" : "";
+    std::string text;
+    while (header.size() + adverts.size() + text.size() + 3 <= bytes) text += "名";
+    text.append(bytes - header.size() - adverts.size() - text.size(), 'x');
+    return Call("AllFun", fmt::format("UpLoadFun={}={}={}={}{}{}", playerId, part, header, text,
+                                      adverts.empty() ? "" : "=", adverts));
+  }
+
+  /// What each account stores, by the name of its player: bytes and slots. Each must be what its parts add
+  /// up to.
+  std::map<std::string, std::pair<std::int64_t, int>> Holdings() const {
+    SQLite::Database db((dataFolder() / "backend.sqlite").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(db, R"(
+      SELECT name, counted.bytes, counted.slots, upload_totals.bytes, upload_totals.slots
+      FROM (SELECT account, SUM(length(CAST(header AS BLOB)) + length(CAST(text AS BLOB)) +
+              length(CAST(adverts AS BLOB))) AS bytes, COUNT(DISTINCT slot) AS slots
+            FROM uploads GROUP BY account) AS counted
+        JOIN accounts ON accounts.id = counted.account LEFT JOIN upload_totals USING (account))");
+    std::map<std::string, std::pair<std::int64_t, int>> holdings;
+    while (rows.executeStep()) {
+      const std::string name = rows.getColumn(0).getString();
+      holdings[name] = {rows.getColumn(1).getInt64(), rows.getColumn(2).getInt()};
+      EXPECT_EQ(rows.getColumn(3).getInt64(), holdings[name].first) << name;
+      EXPECT_EQ(rows.getColumn(4).getInt(), holdings[name].second) << name;
+    }
+    return holdings;
   }
 
   std::string Get(std::string_view path, const std::string& password) {
@@ -257,7 +305,7 @@ TEST_F(StandInTest, ALockLastsItsWholeLengthToTheMillisecond) {
 }
 
 TEST_F(StandInTest, LooksUpThroughIndexesOnly) {
-  ScanWatch watch;
+  StatementWatch watch;
   // A Friday before the duel closes, so that its commands store what they take.
   clock.Set(DateTime(2027, 6, 11, 18));
   Restart();
@@ -389,6 +437,175 @@ TEST_F(StandInTest, BoundsWhatAnAccountStoresInAll) {
   EXPECT_EQ(store(32, 0, 100), "1");
   EXPECT_EQ(store(0, 0, kFullPart - 99), "0");
   EXPECT_THAT(Account("0=player0000=password1"), EndsWith("#32#33#" + Join(std::views::iota(0, 33), ",")));
+}
+
+constexpr size_t kFullPart = 256 * 1024;
+constexpr std::int64_t kMostStored = 32 * 1024 * 1024;
+
+TEST_F(StandInTest, KeepsWhatEachAccountStoresAsPartsComeAndAreReplaced) {
+  const std::string ids[] = {NewPlayer(0), NewPlayer(1), NewPlayer(2)};
+  // 31 MiB for the first account, 99 slots for the second.
+  for (int part = 0; part < 124; ++part) ASSERT_EQ(Store(ids[0], part / 4, part % 4, kFullPart), "1") << part;
+  for (int slot = 0; slot < 99; ++slot) ASSERT_EQ(Store(ids[1], slot, slot % 5, 20), "1") << slot;
+  EXPECT_EQ(Holdings().at("player0000"), std::pair(124 * std::int64_t{kFullPart}, 31));
+  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{99 * 20}, 99));
+  struct Step {
+    int player;
+    int slot;
+    int part;
+    size_t bytes;
+    const char* reply;
+    std::int64_t bytesAfter;
+    int slotsAfter;
+  };
+  constexpr std::int64_t kFull = kFullPart;
+  const Step steps[] = {
+      {0, 31, 0, kFullPart, "1", 125 * kFull, 32},
+      {0, 31, 1, kFullPart, "1", 126 * kFull, 32},
+      {0, 31, 2, kFullPart, "1", 127 * kFull, 32},
+      {0, 31, 3, kFullPart - 100, "1", kMostStored - 100, 32},
+      // The bound, to the byte.
+      {0, 32, 4, 101, "0", kMostStored - 100, 32},
+      {0, 32, 4, 100, "1", kMostStored, 33},
+      // A part that replaces one counts at its new size.
+      {0, 32, 4, 100, "1", kMostStored, 33},
+      {0, 0, 0, kFullPart, "1", kMostStored, 33},
+      {0, 0, 0, kFullPart + 1, "0", kMostStored, 33},
+      {0, 0, 0, 12, "1", kMostStored - kFull + 12, 33},
+      {0, 5, 4, kFull - 12, "1", kMostStored, 33},
+      {0, 0, 0, 13, "0", kMostStored, 33},
+      {0, 33, 0, 12, "0", kMostStored, 33},
+      // The hundredth slot, and the slots already held.
+      {1, 99, 0, 20, "1", 100 * 20, 100},
+      {1, 100, 0, 20, "0", 100 * 20, 100},
+      {1, 99, 4, 30, "1", 100 * 20 + 30, 100},
+      {1, 3, 3, 40, "1", 100 * 20 + 30 + 20, 100},
+      // Slots from 1000 on.
+      {2, 1000, 0, 20, "0", 0, 0},
+      {2, 999, 0, 20, "1", 20, 1},
+  };
+  for (const Step& step : steps) {
+    EXPECT_EQ(Store(ids[step.player], step.slot, step.part, step.bytes), step.reply)
+        << step.player << " " << step.slot << " " << step.part << " " << step.bytes;
+    const auto holdings = Holdings();
+    const auto held = holdings.find(fmt::format("player{:04}", step.player));
+    EXPECT_EQ(held == holdings.end() ? std::pair(std::int64_t{0}, 0) : held->second,
+              std::pair(step.bytesAfter, step.slotsAfter))
+        << step.player << " " << step.slot << " " << step.part << " " << step.bytes;
+  }
+}
+
+TEST_F(StandInTest, ADatabaseMadeBeforeCountsWhatItStoresAndShowsWhoUploadedIt) {
+  const std::string ids[] = {NewPlayer(0), NewPlayer(1)};
+  EXPECT_EQ(Store(ids[1], 7, 4, 50), "1");
+  {
+    // As the version before kept them: the parts alone, and more of them than it counted.
+    SQLite::Database db((dataFolder() / "backend.sqlite").string(), SQLite::OPEN_READWRITE);
+    db.exec(
+        "DROP TRIGGER upload_counted; DROP TRIGGER upload_uncounted; DROP TABLE upload_sizes; "
+        "DROP TABLE upload_totals; DROP TABLE upload_profiles");
+    SQLite::Statement insert(
+        db,
+        "INSERT OR REPLACE INTO uploads (account, slot, part, header, text, adverts, time) "
+        "SELECT id, ?, ?, ?, ?, '', '2027/06/09 10:00:00' FROM accounts WHERE name = ?");
+    // 32 MiB but 50 bytes, in 100 slots; and one more slot for the other account, with a record of 43 bytes.
+    for (int part = 0; part < 129; ++part) {
+      const bool other = part == 128;
+      const int slot = other ? 8 : part % 100;
+      const std::string header = fmt::format("{}_0ZRW0_1_0", slot);
+      const size_t bytes = part == 127 ? kFullPart - 50 : kFullPart;
+      insert.bind(1, slot);
+      insert.bind(2, other ? 0 : part / 100);
+      insert.bind(3, header);
+      insert.bind(4, other ? "0&OLD0&old&0&0&0&0&0&0&0&0&0&0_3" : std::string(bytes - header.size(), 'x'));
+      insert.bind(5, other ? "player0001" : "player0000");
+      insert.exec();
+      insert.reset();
+    }
+  }
+  Restart();
+  EXPECT_EQ(Holdings().at("player0000"), std::pair(kMostStored - 50, 100));
+  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{93}, 2));
+  const auto duelIds = [&] { return Call("AllRead", ids[1] + "=8=1"); };
+  EXPECT_THAT(duelIds(), HasSubstr("OLD0"));
+  EXPECT_EQ(Store(ids[0], 100, 0, 20), "0");
+  EXPECT_EQ(Store(ids[0], 50, 2, 51), "0");
+  EXPECT_EQ(Store(ids[0], 50, 2, 50), "1");
+  EXPECT_EQ(Store(ids[1], 9, 0, 20), "1");
+  // Counted once: a later start adds nothing.
+  Restart();
+  EXPECT_EQ(Holdings().at("player0000"), std::pair(kMostStored, 100));
+  EXPECT_EQ(Holdings().at("player0001"), std::pair(std::int64_t{113}, 3));
+  EXPECT_THAT(duelIds(), AllOf(HasSubstr("0ZRW0"), Not(HasSubstr("OLD0"))));
+}
+
+TEST_F(StandInTest, AnUploadToAFullAccountCostsNoMoreThanToOneThatHoldsAPart) {
+  StatementWatch watch;
+  Restart();
+  const std::string full = NewPlayer(0);
+  const std::string empty = NewPlayer(1);
+  EXPECT_EQ(Store(empty, 1, 0, 100), "1");
+  for (int part = 0; part < 128; ++part) {
+    ASSERT_EQ(Store(full, 1 + part / 4, part % 4, part == 127 ? kFullPart - 1000 : kFullPart), "1") << part;
+  }
+  // The steps of the database's programs for a tiny part, stored and then replaced.
+  const auto steps = [&](const std::string& id) {
+    std::vector<std::int64_t> taken;
+    (void)watch.TakeSteps();
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(Store(id, 0, 4, 100), "1");
+      taken.push_back(watch.TakeSteps());
+    }
+    return taken;
+  };
+  const auto toEmpty = steps(empty);
+  const auto toFull = steps(full);
+  for (size_t again = 0; again < toEmpty.size(); ++again) {
+    EXPECT_GT(toEmpty[again], 0);
+    EXPECT_LE(toFull[again], toEmpty[again]) << again;
+  }
+}
+
+TEST_F(StandInTest, ReadsOfAnAccountCostNoMoreWhenItsLatestPartIsLarge) {
+  StatementWatch watch;
+  Restart();
+  const std::string large = NewPlayer(0);
+  const std::string small = NewPlayer(1);
+  // So that the rows of each have another's beside them.
+  NewPlayer(2);
+  const auto record = [](std::string_view name, size_t padding) {
+    return fmt::format("0&{0}&{0}&0&0&0&0&0&0&0&0&0&0_3${1}", name, std::string(padding, 'x'));
+  };
+  const std::string header = "0_0ZRW0_1_0";
+  ASSERT_EQ(Call("AllFun", fmt::format("UpLoadFun={}=0={}={}", large, header, record("large", 250'000))),
+            "1");
+  ASSERT_EQ(Call("AllFun", fmt::format("UpLoadFun={}=0={}={}", small, header, record("small", 0))), "1");
+  // Where "{0}" stands for the player id and "{1}" for the player's number; each reply but a login's shows
+  // the asker's name or own id.
+  const std::pair<const char*, const char*> reads[] = {
+      {"CreateUser", "0=player{1:04}=password1"},
+      {"AllFun", "PM0_MBC={0}=5=0=hello=-1"},
+      {"AllRead2", "{0}=3=0=-1"},
+      {"AllRead", "{0}=8=1"},
+  };
+  for (const auto& [function, read] : reads) {
+    // The pages and steps of what the database does for it.
+    std::pair<std::int64_t, std::int64_t> costs[2];
+    for (int player = 0; player < 2; ++player) {
+      (void)watch.TakeSteps();
+      (void)watch.TakePages();
+      const std::string reply =
+          Call(function, fmt::format(fmt::runtime(read), player == 0 ? large : small, player));
+      const std::string who = player == 0 ? "large" : "small";
+      EXPECT_THAT(reply, function == std::string_view("CreateUser")
+                             ? testing::Matcher<std::string>(StartsWith("0#"))
+                             : HasSubstr(who))
+          << read;
+      costs[player] = {watch.TakePages(), watch.TakeSteps()};
+    }
+    EXPECT_LE(costs[0].first, costs[1].first) << read << ": pages";
+    EXPECT_LE(costs[0].second, costs[1].second) << read << ": steps";
+  }
 }
 
 TEST_F(StandInTest, RefusesStrangersAndOversizedCalls) {

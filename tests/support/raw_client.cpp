@@ -24,7 +24,7 @@ void RawClient::Send(std::string_view text) const {
   }
 }
 
-std::string RawClient::Receive(std::chrono::milliseconds limit) const {
+std::string RawClient::Receive(std::chrono::milliseconds limit, std::string_view until) const {
   const auto end = std::chrono::steady_clock::now() + limit;
   std::string received;
   char bytes[4096];
@@ -35,6 +35,7 @@ std::string RawClient::Receive(std::chrono::milliseconds limit) const {
     const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
     if (count <= 0) return received;
     received.append(bytes, count);
+    if (!until.empty() && received.find(until) != std::string::npos) return received;
   }
 }
 

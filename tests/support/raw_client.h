@@ -17,8 +17,9 @@ class RawClient {
 
   /// Whatever the server lets through; a closed connection takes nothing.
   void Send(std::string_view text) const;
-  /// What arrives until the server closes the connection, or for at most `limit`.
-  std::string Receive(std::chrono::milliseconds limit) const;
+  /// What arrives until the server closes the connection, or `until` has arrived if it is given, or for at
+  /// most `limit`.
+  std::string Receive(std::chrono::milliseconds limit, std::string_view until = "") const;
   /// Reads and drops at most `bytes` of what has arrived, waiting for it at most `limit`; gives how many
   /// arrived, 0 once the connection is closed.
   size_t Drop(size_t bytes, std::chrono::milliseconds limit) const;

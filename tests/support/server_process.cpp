@@ -11,9 +11,11 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/text.h"
+#include "support/crowd.h"
 
 namespace veyloran {
 
@@ -105,6 +107,22 @@ size_t ServerProcess::OpenDescriptors() const {
   return static_cast<size_t>(std::distance(begin(entries), end(entries)));
 }
 
+double ServerProcess::CpuSeconds() const {
+  std::ifstream file(fmt::format("/proc/{}/stat", pid_));
+  const std::string stat{std::istreambuf_iterator<char>(file), {}};
+  // After the name in brackets: the state, then 10 fields before the user's and the system's time in ticks.
+  const size_t name = stat.rfind(')');
+  const auto fields = name == std::string::npos ? std::vector<std::string_view>()
+                                                : Words(std::string_view(stat).substr(name + 1));
+  if (fields.size() < 13) {
+    ADD_FAILURE() << "no times for " << pid_;
+    return 0;
+  }
+  const double ticks =
+      static_cast<double>(ParseInt(fields[11]).value_or(0) + ParseInt(fields[12]).value_or(0));
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 double ServerProcess::MebibytesResident() const {
   std::ifstream status(fmt::format("/proc/{}/status", pid_));
   for (std::string line; std::getline(status, line);) {
@@ -113,6 +131,18 @@ double ServerProcess::MebibytesResident() const {
   }
   ADD_FAILURE() << "no VmRSS for " << pid_;
   return 0;
+}
+
+double ServerProcess::MostGrowthUnderCrowd(const std::string& request, int count,
+                                           std::chrono::milliseconds span) const {
+  const double idle = MebibytesResident();
+  double most = idle;
+  const Crowd crowd(port_, request, count);
+  for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+    most = std::max(most, MebibytesResident());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return most - idle;
 }
 
 }  // namespace veyloran

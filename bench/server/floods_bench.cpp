@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "platform/base/text.h"
+#include "support/crowd.h"
+#include "support/running_stand_in.h"
+#include "support/server_process.h"
+
+namespace veyloran {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A chat read or a login, once a second, behind 1,100 commands that hash, each answered and asked again at
+/// once: `command` is the crowd's. The time is the mean; the median and the longest are counters, in
+/// milliseconds. A quiet machine is what this measures; the tests check only what holds on a busy one.
+void CallBehindAHashFlood(benchmark::State& state, const char* command, bool chatRead) {
+  constexpr int kInFlight = 1100;
+  if (RaiseFileLimit() < kInFlight + 200u) return state.SkipWithError("too few descriptors");
+  ServerProcess server(4096);
+  if (server.port() == 0) return state.SkipWithError("the server did not start");
+  Settings& settings = server.settings;
+  settings.Set("backend.time_limit", 5);
+  for (const char* account : {"1=player0000=password1=13800000000", "1=player0001=password1=13800000001"}) {
+    CallBackend(settings, "CreateUser", account);
+  }
+  const std::string reader = CallBackend(settings, "CreateUser", "0=player0001=password1");
+  if (!reader.starts_with("0#")) return state.SkipWithError("no account reads the chat");
+  const std::string read = fmt::format("{}=3=0=-1", Split(reader, "#").at(1));
+
+  const Crowd crowd(
+      server.port(),
+      RunningStandIn::CallRequest(settings, "CreateUser", fmt::format(R"({{"Send":"{}"}})", command)),
+      kInFlight, {.renewed = true});
+  std::this_thread::sleep_for(1s);
+  std::vector<double> milliseconds;
+  int wrong = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string answer = chatRead ? CallBackend(settings, "AllRead2", read)
+                                        : CallBackend(settings, "CreateUser", "0=player0000=password1");
+    const auto took = std::chrono::steady_clock::now() - start;
+    wrong += !answer.starts_with(chatRead ? "1#" : "0#") && answer != "-520";
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
+    state.SetIterationTime(std::chrono::duration<double>(took).count());
+    std::this_thread::sleep_until(start + 1s);
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["longest ms"] = milliseconds.back();
+  state.counters["unanswered"] = wrong;
+}
+BENCHMARK_CAPTURE(CallBehindAHashFlood, chat_read_behind_logins_to_no_account, "0=nobody123=password1", true)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CallBehindAHashFlood, chat_read_behind_wrong_passwords, "0=player0001=wrongpass1", true)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CallBehindAHashFlood, login_behind_wrong_passwords, "0=player0001=wrongpass1", false)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veyloran
