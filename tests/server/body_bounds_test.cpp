@@ -22,6 +22,12 @@ using testing::StartsWith;
 constexpr size_t kMebibyte = 1 << 20;
 /// What the bodies over 64 KiB that are under way may declare in all.
 constexpr int kBudgetInMebibytes = 64;
+#ifdef __SANITIZE_ADDRESS__
+/// A server built with the address sanitizer holds its shadow too, a byte for each eight that it uses.
+constexpr double kShadowed = 9.0 / 8;
+#else
+constexpr double kShadowed = 1;
+#endif
 
 /// The built server in its own process, with the account that `TimedLogIn` logs in.
 class BodyBounds : public testing::Test {
@@ -88,7 +94,7 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
   constexpr int kLogIns = 20;
   constexpr int kCalls = 1100;
   constexpr double kMostKept = 24e6 / kMebibyte;
-  constexpr double kMostGrowth = 160e6 / kMebibyte;
+  constexpr double kMostGrowth = 160e6 * kShadowed / kMebibyte;
   ASSERT_GE(RaiseFileLimit(), kCalls + 200u);
   ASSERT_NE(server.port(), 0);
   TimedLogIn(settings);
