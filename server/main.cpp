@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
@@ -44,6 +45,13 @@ int Serve(const StandIn::Options& options, const Path& settingsFile) {
 }
 
 int Main(int argc, char** argv) {
+  // A hash takes 16 MiB and a large body up to 1 MiB, each for a moment. Left to itself, the allocator raises
+  // its bound for blocks mapped on their own to the largest block freed so far, so that from the first hash
+  // on, hashes and bodies are carved from the threads' arenas, which keep their room when they are freed.
+  // Under a fixed bound, every body over 64 KiB and every hash is a mapping of its own, given back as it
+  // ends.
+  constexpr int kLargeBlock = 64 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   RaiseFileLimit();
   StandIn::Options options{.downloadFolder = InstallFolder() / "download", .port = kDefaultPort};
   Path settingsFile;

@@ -22,6 +22,12 @@ using testing::StartsWith;
 constexpr size_t kMebibyte = 1 << 20;
 /// What the bodies over 64 KiB that are under way may declare in all.
 constexpr int kBudgetInMebibytes = 64;
+#ifdef __SANITIZE_ADDRESS__
+/// A server built with the address sanitizer holds its shadow too, a byte for each eight that it uses.
+constexpr double kShadowed = 9.0 / 8;
+#else
+constexpr double kShadowed = 1;
+#endif
 
 /// The built server in its own process, with the account that `TimedLogIn` logs in.
 class BodyBounds : public testing::Test {
@@ -111,6 +117,70 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhateverTheMethod) {
     fmt::print("bodies {}: {:.0f} MiB more resident at the most\n", what, growth);
     EXPECT_LT(growth, kMostGrowth) << what;
   }
+}
+
+// What a large body or a hash takes goes back as it ends: a crowd of logins padded to 1 MiB takes at most the
+// bodies' budget and the hashes under way, and leaves nothing behind, nor do a few logins at once.
+TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
+  constexpr int kLogIns = 20;
+  constexpr int kCalls = 1100;
+  constexpr double kMostKept = 24e6 / kMebibyte;
+  constexpr double kMostGrowth = 160e6 * kShadowed / kMebibyte;
+  ASSERT_GE(RaiseFileLimit(), kCalls + 200u);
+  ASSERT_NE(server.port(), 0);
+  TimedLogIn(settings);
+  const double idle = server.MebibytesResident();
+  // What it still holds over idle as soon as that is within the bound, or else after a few seconds.
+  const auto kept = [&] {
+    double growth = server.MebibytesResident() - idle;
+    for (const auto end = SteadyClock::now() + 5s; growth > kMostKept && SteadyClock::now() < end;) {
+      std::this_thread::sleep_for(50ms);
+      growth = server.MebibytesResident() - idle;
+    }
+    return growth;
+  };
+
+  std::string padded = R"({"Send":"0=player0000=password1","Pad":")";
+  padded += std::string(kMebibyte - 16 - padded.size() - 2, 'x') + R"("})";
+  Crowd crowd(server.port(), RunningStandIn::CallRequest(settings, "CreateUser", padded), kCalls);
+  double most = idle;
+  Crowd::Tally tally;
+  for (const auto end = SteadyClock::now() + 60s; SteadyClock::now() < end;) {
+    most = std::max(most, server.MebibytesResident());
+    tally = crowd.Count();
+    if (tally.opened == kCalls && tally.waiting == 0) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  crowd.Stop();
+  const double afterCrowd = kept();
+
+  {
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < kLogIns; ++client) {
+      clients.emplace_back([&] {
+        // On a busy machine a second of hashes may be fewer than the logins: those told to wait ask again.
+        std::string reply = CallBackend(settings, "CreateUser", "0=player0000=password1");
+        for (int again = 0; reply == "-520" && again < 50; ++again) {
+          std::this_thread::sleep_for(100ms);
+          reply = CallBackend(settings, "CreateUser", "0=player0000=password1");
+        }
+        EXPECT_THAT(reply, StartsWith("0#"));
+      });
+    }
+  }
+  const double afterLogIns = kept();
+  fmt::print(
+      "server: {:.0f} MiB resident when idle; under the crowd {:+.0f} MiB at most, after it {:+.1f} MiB; "
+      "after {} logins {:+.1f} MiB\n",
+      idle, most - idle, afterCrowd, kLogIns, afterLogIns);
+  fmt::print("crowd: {} replied, {} refused with 503, {} closed without a byte\n", tally.replied,
+             tally.refused, tally.closedWithoutAByte);
+  EXPECT_EQ(tally.waiting, 0);
+  // The bodies' budget took some.
+  EXPECT_GE(tally.replied, 1);
+  EXPECT_LT(most - idle, kMostGrowth);
+  EXPECT_LE(afterCrowd, kMostKept);
+  EXPECT_LE(afterLogIns, kMostKept);
 }
 
 // Once the budget is taken, a body over 64 KiB is refused on its head, before it is asked to continue; a

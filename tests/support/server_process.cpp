@@ -31,10 +31,12 @@ ServerProcess::ServerProcess(size_t fileLimit) {
 #ifdef __SANITIZE_ADDRESS__
   // The server is built as the tests are, here with the address sanitizer, whose quarantine would keep up to
   // 256 MiB of freed blocks resident and hide what the server itself holds. A small one still catches a use
-  // soon after a free.
+  // soon after a free. Its allocator gives back what it no longer uses, as the system's does once large
+  // blocks are freed.
   const auto sanitizer = std::ranges::find_if(
       variables, [](const std::string& variable) { return variable.starts_with("ASAN_OPTIONS="); });
-  const std::string quarantine = "quarantine_size_mb=8:thread_local_quarantine_size_kb=256";
+  const std::string quarantine =
+      "quarantine_size_mb=8:thread_local_quarantine_size_kb=256:allocator_release_to_os_interval_ms=0";
   if (sanitizer == variables.end()) {
     variables.push_back("ASAN_OPTIONS=" + quarantine);
   } else {
