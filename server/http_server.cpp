@@ -372,7 +372,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
       : engine_(engine),
         stream_(std::move(socket)),
         arrival_(SteadyClock::now()),
-        connected_(arrival_ - socket_facts::SinceLastReceived(stream_.socket().native_handle())) {}
+        connected_(
+            places::Connected(arrival_, socket_facts::SinceLastReceived(stream_.socket().native_handle()))) {}
 
   Stage stage() const { return stage_; }
   bool IsCall() const { return route_ && route_->call; }

@@ -5,6 +5,9 @@
 namespace veyloran::server::places {
 namespace {
 
+/// What the system's time since a connection last received bytes may be off by, at most.
+constexpr std::chrono::milliseconds kCoarseWait{50};
+
 /// How many downloads may give their places to one of `kind`: any to another download, and to anyone those
 /// beyond the downloads' quarter.
 size_t DownloadsThatMayGive(const Held& held, Kind kind) {
@@ -30,7 +33,8 @@ void AddFirst(std::span<const Occupant> open, const May& may, const Before& befo
   giving.insert(giving.end(), taken.begin(), taken.begin() + count);
 }
 
-bool ConnectedBefore(const Occupant& one, const Occupant& other) { return one.connected < other.connected; }
+/// The backlog lets them in in the order they connected, which the system tells only to a few milliseconds.
+bool ConnectedBefore(const Occupant& one, const Occupant& other) { return one.accepted < other.accepted; }
 
 bool Slower(const Occupant& one, const Occupant& other) { return one.movedPerSecond < other.movedPerSecond; }
 
@@ -46,6 +50,10 @@ bool Fits(const Held& held, Kind kind) {
   const size_t placesOfKind = kind == Kind::kCall ? held.calls : held.downloads;
   const size_t file = kind == Kind::kDownload ? 1 : 0;
   return placesOfKind + PlacesEach(kind) <= KindLimit(held.budget) && held.inUse + file <= held.budget;
+}
+
+TimePoint Connected(TimePoint accepted, std::chrono::milliseconds sinceLastReceived) {
+  return sinceLastReceived > kCoarseWait ? accepted - sinceLastReceived : accepted;
 }
 
 TimePoint GraceEnd(const Occupant& occupant) {

@@ -77,6 +77,11 @@ bool Fits(const Held& held, Kind kind);
 /// Whether a newcomer may be let in without anyone giving way.
 inline bool MayLetIn(const Held& held) { return held.inUse < held.budget; }
 
+/// When a connection let in at `accepted` connected, at the latest, from how long before the system last
+/// received bytes on it, or had its connection when it has sent none. The system tells it to some
+/// milliseconds only, so a wait in the backlog shorter than that counts as none: among those let in at once,
+/// the first let in is the first to pass its grace.
+TimePoint Connected(TimePoint accepted, std::chrono::milliseconds sinceLastReceived);
 /// When the grace of one that reads its request ends: a second after it connected, and not before the server
 /// has had a while to read what it sent.
 TimePoint GraceEnd(const Occupant& occupant);
@@ -85,7 +90,7 @@ bool IsSlowSender(const Occupant& occupant, TimePoint now);
 
 /// Which of `open` give way, one each, to a request of `kind` read whole, or to `wanted` newcomers when
 /// `kind` is none, in this order: for a download whose kind holds its share, the slowest download alone;
-/// otherwise those that linger after their reply, then the slow senders, each the one that connected first,
+/// otherwise those that linger after their reply, then the slow senders, each the one let in first,
 /// then the slowest downloads, while downloads hold more than their quarter or the one that asks is a
 /// download. None when none may: a call whose kind holds its share waits for a call to end.
 std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held, Kind kind, TimePoint now,

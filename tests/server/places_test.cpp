@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Kind::kNone,
                   2,
                   {1}},
+        // What the system tells of when they connected is coarse; the backlog lets them in in order.
+        GivingWay{"InTheOrderTheyWereLetIn",
+                  {Reading(2998ms, false, 1500ms), Reading(3000ms, false, 1400ms)},
+                  kFull,
+                  Kind::kNone,
+                  1,
+                  {0}},
         GivingWay{
             "NoMoreThanAreWanted", {Reading(2s), Reading(4s), Reading(3s)}, kFull, Kind::kNone, 2, {1, 2}},
         GivingWay{"DownloadsKeepTheirQuarterFromNewcomers",
@@ -148,6 +155,13 @@ TEST(Places, RequestsReadWholeFitWithinTheirKindsShare) {
   }
   EXPECT_TRUE(MayLetIn({.budget = 100, .inUse = 99}));
   EXPECT_FALSE(MayLetIn({.budget = 100, .inUse = 100}));
+}
+
+TEST(Places, AConnectionCountsFromWhenItConnectedAsFarAsTheSystemTellsIt) {
+  // It waited in the backlog, and its bytes arrived then.
+  EXPECT_EQ(Connected(kNow, 700ms), kNow - 700ms);
+  // It was let in as it came, and what the system tells is no finer than this.
+  EXPECT_EQ(Connected(kNow, 4ms), kNow);
 }
 
 TEST(Places, LookAgainAsTheNextSenderPassesItsGrace) {
