@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <limits>
@@ -29,6 +30,8 @@
 #include <thread>
 
 #include "platform/base/log.h"
+#include "server/places.h"
+#include "server/socket_facts.h"
 
 namespace veyloran::server {
 namespace {
@@ -66,6 +69,8 @@ constexpr size_t kBlock = 64 * 1024;
 constexpr size_t kCrowd = 16;
 /// How long accepting pauses when the process has no descriptor left.
 constexpr milliseconds kOutOfDescriptorsPause{50};
+/// The most newcomers that are given room at once.
+constexpr size_t kRoomAtOnce = 32;
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -281,8 +286,9 @@ class HttpServer::Engine {
     acceptor_.open(endpoint.protocol(), failed);
     if (!failed) acceptor_.set_option(net::socket_base::reuse_address(true), failed);
     if (!failed) acceptor_.bind(endpoint, failed);
-    // A short backlog would drop the connections of a burst, to be tried again a second later.
-    if (!failed) acceptor_.listen(net::socket_base::max_listen_connections, failed);
+    // Newcomers wait there while no place is free, and a short one would drop the connections of a burst,
+    // to be tried again a second later.
+    if (!failed) acceptor_.listen(socket_facts::DeepestBacklog(), failed);
     if (failed) return std::nullopt;
     // Once the server holds all it needs of its own.
     budget_ = DescriptorBudget();
@@ -295,9 +301,7 @@ class HttpServer::Engine {
  private:
   class Connection;
   using Connections = std::list<std::shared_ptr<Connection>>;
-  /// What a place is taken for: a connection is of no kind while it reads its request or lingers after its
-  /// reply.
-  enum class Kind { kNone, kCall, kDownload };
+  using Kind = places::Kind;
   /// A step of a call: the first runs its handler.
   struct Command {
     std::shared_ptr<Connection> connection;
@@ -305,33 +309,26 @@ class HttpServer::Engine {
     void operator()() const;
   };
 
+  /// Once the requests that wait have what places they may, lets a newcomer in when it has a place, or one
+  /// gives way to it; else waits, as the newcomer does in the backlog, until a place is freed or a slow
+  /// sender passes its grace.
   void Accept();
   void Admit(tcp::socket socket);
-  /// Frees a place for a newcomer of `kind`, of no kind while its request has not arrived, taking nothing of
-  /// the quarter that another kind keeps: closes the connection that lingers after its reply, or else the one
-  /// that has waited longest for its request or its turn, or else the download that has moved the fewest
-  /// bytes in the last second. Whether there was one.
-  bool MakeRoom(Kind kind, const Connection* besides = nullptr);
-  /// Frees a place of `kind` alone, in the same order.
-  bool MakeRoomOfKind(Kind kind, const Connection* besides);
-  /// Closes the first connection that lingers after its reply and `may` accepts; whether there was one.
-  template <typename May>
-  bool CloseLingering(const May& may);
-  /// Closes the connection that has waited longest for its request or its turn, of those that `may` accepts;
-  /// whether there was one.
-  template <typename May>
-  bool CloseLongestWaiting(const May& may);
-  bool CloseSlowestDownload(const Connection* besides);
-  size_t InUse() const { return open_.size() + filesOpen_; }
-  /// The most places that one kind may hold: the other keeps a quarter.
-  size_t KindLimit() const { return budget_ - budget_ / 4; }
-  size_t& PlacesOf(Kind kind) { return kind == Kind::kCall ? callPlaces_ : downloadPlaces_; }
-  /// Whether a connection of `kind` may give its places to a newcomer of `newcomer`: of no kind, of the same,
-  /// or of one that holds more than its quarter.
-  bool MayGive(Kind kind, Kind newcomer) {
-    return kind == Kind::kNone || kind == newcomer || PlacesOf(kind) >= budget_ / 4 + PlacesEach(kind);
+  /// Soon, once: serves the requests that wait for a place, and then lets newcomers in again.
+  void LookForRoom();
+  void OnLook();
+  /// Gives the requests read whole that wait the places of their kind, where they may have them.
+  void ServeWaiting();
+  /// Closes the one that gives way to a request of `kind`, or those that give way to `wanted` newcomers when
+  /// it is none; whether there was one.
+  bool MakeRoom(Kind kind, size_t wanted = 1);
+  /// What is known of each open connection, in the order they arrived.
+  std::vector<places::Occupant> Occupants(SteadyClock::time_point now);
+  places::Held Held() const {
+    return {.budget = budget_, .inUse = InUse(), .calls = callPlaces_, .downloads = downloadPlaces_};
   }
-  static size_t PlacesEach(Kind kind) { return kind == Kind::kDownload ? 2 : 1; }
+  size_t InUse() const { return open_.size() + (accepting_ ? 1 : 0) + filesOpen_; }
+  size_t& PlacesOf(Kind kind) { return kind == Kind::kCall ? callPlaces_ : downloadPlaces_; }
   /// Hands back what a crowd's heads and replies took, once most of it has left: the allocator would keep it.
   void AfterClose();
 
@@ -341,9 +338,17 @@ class HttpServer::Engine {
   net::executor_work_guard<net::io_context::executor_type> work_ = net::make_work_guard(io_);
   tcp::acceptor acceptor_{io_};
   net::steady_timer pause_{io_};
+  /// When accepting waits for a slow sender to pass its grace.
+  net::steady_timer look_{io_};
   LastIdleFirst<Command> commands_;
   /// In the order they arrived. Only the reading thread touches these.
   Connections open_;
+  /// Those whose request is read whole and waits for a place of its kind, in the order they were read.
+  std::deque<std::shared_ptr<Connection>> waiting_;
+  /// Whether a newcomer is being let in, and whether newcomers wait for a place meanwhile.
+  bool accepting_ = false;
+  bool paused_ = false;
+  bool lookPosted_ = false;
   size_t filesOpen_ = 0;
   size_t callPlaces_ = 0;
   /// Two a download: its socket and its file.
@@ -360,25 +365,47 @@ class HttpServer::Engine {
 
 class HttpServer::Engine::Connection final : public Asker, public std::enable_shared_from_this<Connection> {
  public:
-  enum class Stage { kReading, kServing, kLingering, kClosed };
+  /// While it waits, its request is read whole and waits for a place of its kind.
+  enum class Stage { kReading, kWaiting, kServing, kLingering, kClosed };
 
   Connection(Engine& engine, tcp::socket socket)
-      : engine_(engine), stream_(std::move(socket)), arrival_(SteadyClock::now()) {}
+      : engine_(engine),
+        stream_(std::move(socket)),
+        arrival_(SteadyClock::now()),
+        connected_(
+            places::Connected(arrival_, socket_facts::SinceLastReceived(stream_.socket().native_handle()))) {}
 
   Stage stage() const { return stage_; }
-  Kind kind() const { return kind_; }
-  /// Since when it has waited for its request or for its turn, and so may make room; nothing while a step of
-  /// its call runs or its reply goes out.
-  std::optional<SteadyClock::time_point> WaitingSince() const {
-    if (stage_ == Stage::kReading) return arrival_;
-    if (kind_ == Kind::kCall && !replying_ && turn_->IsWaiting()) return turn_->WaitingSince();
-    return std::nullopt;
+  bool IsCall() const { return route_ && route_->call; }
+  /// What the places are chosen by.
+  places::Occupant Facts(SteadyClock::time_point now) {
+    places::Occupant facts{.stage = stage_ == Stage::kReading     ? places::Stage::kReading
+                                    : stage_ == Stage::kLingering ? places::Stage::kLingering
+                                                                  : places::Stage::kRead,
+                           .kind = kind_,
+                           .connected = connected_,
+                           .accepted = arrival_};
+    if (facts.stage == places::Stage::kReading && now >= places::GraceEnd(facts)) facts.unread = HasUnread();
+    if (kind_ == Kind::kDownload) facts.movedPerSecond = MovedPerSecond(now);
+    return facts;
   }
   /// What a download has moved in the last second, or as if for a second when it began less than one ago.
   std::uint64_t MovedPerSecond(SteadyClock::time_point now) {
     const auto age = std::clamp<milliseconds>(std::chrono::duration_cast<milliseconds>(now - downloadStart_),
                                               milliseconds(100), milliseconds(1000));
     return pace_.InLastSecond(now) * 1000 / age.count();
+  }
+
+  /// Takes the places of its request's kind and serves it, or else stays where it is; whether it could.
+  bool Serve() {
+    if (route_->download) return Download();
+    if (!TakePlaces(Kind::kCall)) return false;
+    stage_ = Stage::kServing;
+    // It waits for its turn from now on.
+    turn_ = std::make_shared<Turn>();
+    if (!dropping_) WatchPeer();
+    engine_.commands_.Post({shared_from_this(), {}});
+    return true;
   }
 
   /// A step of its call, on a command thread.
@@ -433,6 +460,7 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
     const auto self = shared_from_this();
     engine_.open_.erase(place_);
     engine_.AfterClose();
+    engine_.LookForRoom();
   }
 
  private:
@@ -562,48 +590,42 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
       return candidate.method == request.method && request.path.starts_with(candidate.pathPrefix);
     });
     if (route == engine_.options_.routes.end()) return Reply(Refusal(404));
-    if (route->download) return Download(*route, request);
-    if (!TakePlaces(Kind::kCall)) return Reply(Refusal(503));
-    stage_ = Stage::kServing;
-    // It waits for its turn from now on.
-    turn_ = std::make_shared<Turn>();
     // The request stays here, to be freed by the thread that made it.
     request_ = std::move(request);
     route_ = &*route;
-    WatchPeer();
-    engine_.commands_.Post({shared_from_this(), {}});
+    if (Serve()) return;
+    // Read whole, it is not closed to make room: it waits, holding the place it has, until its peer leaves.
+    stage_ = Stage::kWaiting;
+    if (!dropping_) WatchPeer();
+    engine_.waiting_.push_back(shared_from_this());
   }
 
-  void Download(const Route& route, const HttpRequest& request) {
+  /// Whether it could take its places; the file is opened again when it could not.
+  bool Download() {
     HttpReply reply;
     try {
-      reply = route.download(request);
+      reply = route_->download(request_);
     } catch (const std::exception& error) {
-      LogError("the stand-in failed on {}: {}", request.path, error.what());
+      LogError("the stand-in failed on {}: {}", request_.path, error.what());
       reply = Refusal(500);
     }
     if (reply.file) {
+      if (!TakePlaces(Kind::kDownload)) return false;
       file_ = std::move(reply.file);
       ++engine_.filesOpen_;
-      if (!TakePlaces(Kind::kDownload)) {
-        ReleaseFile();
-        reply = Refusal(503);
-      }
     }
+    request_ = HttpRequest();
     Reply(std::move(reply));
+    return true;
   }
 
-  /// Takes the places of a call or a download, making room for them if need be; whether it could.
+  /// Takes the places of a call or a download, once those that may have given way; whether it could.
   bool TakePlaces(Kind kind) {
-    // The connection holds its socket's place already, and a download's file is counted in use.
-    while (engine_.PlacesOf(kind) + PlacesEach(kind) > engine_.KindLimit()) {
-      if (!engine_.MakeRoomOfKind(kind, this)) return false;
-    }
-    while (engine_.InUse() > engine_.budget_) {
-      if (!engine_.MakeRoom(kind, this)) return false;
+    while (!places::Fits(engine_.Held(), kind)) {
+      if (!engine_.MakeRoom(kind)) return false;
     }
     kind_ = kind;
-    engine_.PlacesOf(kind) += PlacesEach(kind);
+    engine_.PlacesOf(kind) += places::PlacesEach(kind);
     if (kind == Kind::kDownload) downloadStart_ = SteadyClock::now();
     return true;
   }
@@ -611,8 +633,15 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   void ReleasePlaces() {
     if (budgeted_ > 0) engine_.bodiesUnderWay_ -= std::exchange(budgeted_, 0);
     if (kind_ == Kind::kNone) return;
-    engine_.PlacesOf(kind_) -= PlacesEach(kind_);
+    engine_.PlacesOf(kind_) -= places::PlacesEach(kind_);
     kind_ = Kind::kNone;
+  }
+
+  /// Whether bytes that its peer sent wait unread, in the socket or before the parser.
+  bool HasUnread() {
+    if (socket_facts::HasUnread(stream_.socket().native_handle())) return true;
+    // Once the head is parsed, what the buffer holds is body that the parser has not taken yet.
+    return parser_ && parser_->is_header_done() && buffer_.size() > 0;
   }
 
   /// Reads on while its call waits or runs, to learn when the peer leaves: the call is then ended, and so is
@@ -684,6 +713,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   void Linger() {
     ReleaseFile();
     ReleasePlaces();
+    // It may give way to another now.
+    engine_.LookForRoom();
     body_ = std::string();
     block_ = std::string();
     buffer_ = beast::flat_buffer();
@@ -709,6 +740,8 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
   Engine& engine_;
   beast::tcp_stream stream_;
   const SteadyClock::time_point arrival_;
+  /// When it connected at the latest, before it waited in the backlog.
+  const SteadyClock::time_point connected_;
   Stage stage_ = Stage::kReading;
   Kind kind_ = Kind::kNone;
   Connections::iterator place_;
@@ -746,6 +779,8 @@ HttpServer::Engine::~Engine() {
     beast::error_code ignored;
     acceptor_.close(ignored);
     pause_.cancel();
+    look_.cancel();
+    waiting_.clear();
     while (!open_.empty()) open_.front()->Close();
     closed.set_value();
   });
@@ -759,7 +794,27 @@ HttpServer::Engine::~Engine() {
 void HttpServer::Engine::Command::operator()() const { connection->RunStep(step); }
 
 void HttpServer::Engine::Accept() {
+  if (stopping_ || accepting_) return;
+  paused_ = false;
+  // Requests read whole come before newcomers.
+  ServeWaiting();
+  // Those that wait in the backlog are given room at once, up to a few: each look at the places is long.
+  const size_t newcomers =
+      std::clamp<size_t>(socket_facts::InBacklog(acceptor_.native_handle()), 1, kRoomAtOnce);
+  if (!places::MayLetIn(Held()) && !MakeRoom(Kind::kNone, newcomers)) {
+    paused_ = true;
+    const auto now = SteadyClock::now();
+    if (const auto next = places::NextLook(Occupants(now), now)) {
+      look_.expires_at(*next);
+      look_.async_wait([this](beast::error_code waited) {
+        if (!waited) LookForRoom();
+      });
+    }
+    return;
+  }
+  accepting_ = true;
   acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+    accepting_ = false;
     if (stopping_ || error == net::error::operation_aborted) return;
     if (!error) {
       Admit(std::move(socket));
@@ -775,22 +830,40 @@ void HttpServer::Engine::Accept() {
 }
 
 void HttpServer::Engine::Admit(tcp::socket socket) {
-  if (InUse() >= budget_ && !MakeRoom(Kind::kNone)) {
-    // Turned away at once, with a word: the reply fits any socket's buffer, and what the peer has sent so far
-    // is read first, so that the close does not discard the reply.
-    beast::error_code ignored;
-    socket.non_blocking(true, ignored);
-    while (socket.read_some(net::buffer(dropped_), ignored) > 0) {
-    }
-    static constexpr std::string_view kTurnedAway =
-        "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    socket.write_some(net::buffer(kTurnedAway.data(), kTurnedAway.size()), ignored);
-    socket.shutdown(tcp::socket::shutdown_send, ignored);
-    return;
-  }
   open_.push_back(std::make_shared<Connection>(*this, std::move(socket)));
   open_.back()->Start(std::prev(open_.end()));
   mostOpen_ = std::max(mostOpen_, open_.size());
+}
+
+void HttpServer::Engine::LookForRoom() {
+  if (lookPosted_ || stopping_) return;
+  lookPosted_ = true;
+  net::post(io_, [this] { OnLook(); });
+}
+
+void HttpServer::Engine::OnLook() {
+  lookPosted_ = false;
+  if (stopping_) return;
+  if (!paused_) return ServeWaiting();
+  look_.cancel();
+  Accept();
+}
+
+void HttpServer::Engine::ServeWaiting() {
+  // Each kind in the order they were read.
+  bool callsFit = true;
+  for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+    const std::shared_ptr<Connection> connection = *waiting;
+    const bool call = connection->IsCall();
+    if (connection->stage() != Connection::Stage::kWaiting) {
+      waiting = waiting_.erase(waiting);
+    } else if ((!call || callsFit) && connection->Serve()) {
+      waiting = waiting_.erase(waiting);
+    } else {
+      callsFit = callsFit && !call;
+      ++waiting;
+    }
+  }
 }
 
 void HttpServer::Engine::AfterClose() {
@@ -799,65 +872,24 @@ void HttpServer::Engine::AfterClose() {
   malloc_trim(0);
 }
 
-template <typename May>
-bool HttpServer::Engine::CloseLingering(const May& may) {
-  const auto lingering = std::ranges::find_if(open_, [&](const auto& connection) {
-    return connection->stage() == Connection::Stage::kLingering && may(*connection);
-  });
-  if (lingering == open_.end()) return false;
-  const std::shared_ptr<Connection> closing = *lingering;
-  closing->Close();
-  return true;
+std::vector<places::Occupant> HttpServer::Engine::Occupants(SteadyClock::time_point now) {
+  std::vector<places::Occupant> facts;
+  facts.reserve(open_.size());
+  for (const auto& connection : open_) facts.push_back(connection->Facts(now));
+  return facts;
 }
 
-template <typename May>
-bool HttpServer::Engine::CloseLongestWaiting(const May& may) {
-  for (;;) {
-    std::shared_ptr<Connection> longest;
-    auto since = SteadyClock::time_point::max();
-    for (const auto& connection : open_) {
-      const auto waiting = may(*connection) ? connection->WaitingSince() : std::nullopt;
-      if (waiting && *waiting < since) {
-        since = *waiting;
-        longest = connection;
-      }
-    }
-    if (!longest) return false;
-    // A call gives way only once its turn is ended: one whose step has begun meanwhile stays.
-    if (longest->kind() == Kind::kCall && !longest->turn()->CutOff()) continue;
-    longest->Close();
-    return true;
-  }
-}
-
-bool HttpServer::Engine::CloseSlowestDownload(const Connection* besides) {
+bool HttpServer::Engine::MakeRoom(Kind kind, size_t wanted) {
   const auto now = SteadyClock::now();
-  std::shared_ptr<Connection> slowest;
-  std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-  for (const auto& download : open_) {
-    if (download->kind() != Kind::kDownload || download.get() == besides) continue;
-    if (const auto moved = download->MovedPerSecond(now); moved < least) {
-      least = moved;
-      slowest = download;
-    }
+  auto giving = places::WhoGiveWay(Occupants(now), Held(), kind, now, wanted);
+  std::ranges::sort(giving);
+  std::vector<std::shared_ptr<Connection>> closing;
+  auto connection = open_.begin();
+  for (size_t at = 0; closing.size() < giving.size(); ++at, ++connection) {
+    if (at == giving[closing.size()]) closing.push_back(*connection);
   }
-  if (!slowest) return false;
-  slowest->Close();
-  return true;
-}
-
-bool HttpServer::Engine::MakeRoom(Kind kind, const Connection* besides) {
-  const auto may = [&](const Connection& connection) {
-    return &connection != besides && MayGive(connection.kind(), kind);
-  };
-  return CloseLingering(may) || CloseLongestWaiting(may) ||
-         (MayGive(Kind::kDownload, kind) && CloseSlowestDownload(besides));
-}
-
-bool HttpServer::Engine::MakeRoomOfKind(Kind kind, const Connection* besides) {
-  if (kind == Kind::kDownload) return CloseSlowestDownload(besides);
-  return CloseLongestWaiting(
-      [&](const Connection& connection) { return &connection != besides && connection.kind() == kind; });
+  for (const auto& giver : closing) giver->Close();
+  return !closing.empty();
 }
 
 HttpServer::HttpServer(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}

@@ -86,7 +86,7 @@ class Asker {
   /// Shared with whatever holds the call's next step: a hash, a timer.
   virtual const std::shared_ptr<Turn>& turn() const = 0;
   /// Runs `step` on a command thread, if it takes the call's turn there; it is dropped when the peer has left
-  /// or the call was cut off meanwhile. A step that throws answers 500.
+  /// meanwhile. A step that throws answers 500.
   virtual void Resume(std::function<void()> step) = 0;
   /// Sends the reply, once.
   virtual void Answer(HttpReply reply) = 0;
@@ -96,8 +96,10 @@ class Asker {
 /// every reply, as they come, so a slow peer costs a socket and not a thread. Each request is read once, by
 /// one parser, within bounds: its head, its body, and the time from its connection; bodies of any size share
 /// one budget. The places, connections and open files, are bounded too, and calls and downloads each keep a
-/// quarter of them: when a kind has no place left, a newcomer takes the place of the one that has waited
-/// longest for its request or its turn, or else of the slowest download, or is turned away with 503.
+/// quarter of them. Only a slow peer gives up its place to another: one that lingers after its reply, one
+/// still short of its request a while after it connected, or the slowest download. A request read whole is
+/// never closed to make room: it waits for a place of its kind, holding the one it has. With no place to be
+/// had, newcomers wait in the listen backlog.
 class HttpServer {
  public:
   /// Runs on the reading thread, as it only opens a file.

@@ -46,7 +46,7 @@ class PasswordHasher {
   PasswordHasher& operator=(const PasswordHasher&) = delete;
 
   /// Hashes `password` with `salt` as `HashPassword` does, once a hashing thread is free, unless the turn has
-  /// ended by then (the asker left or was cut off): the job is then dropped unhashed. On taking the job it
+  /// ended by then (the asker left): the job is then dropped unhashed. On taking the job it
   /// hands the turn on (Turn::Wait), so that the asker's step ends there. The hashing thread takes the turn
   /// for the hash and hands it back before it calls `done` with the hash, or with nothing when the library
   /// failed. Gives false and keeps nothing when about a second of work waits already, after dropping the

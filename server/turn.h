@@ -1,14 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 
 namespace veyloran::server {
 
 /// The turn of a command whose steps may run on several threads, one after the other: on a command thread, on
-/// a hashing thread, after a timer. Between its steps a command waits, and while it waits it may be cut off
-/// to make room for another, or its peer may leave; its next step then gets no turn and is dropped, with the
-/// rest of the command. A step that runs is never cut off. Any thread may call.
+/// a hashing thread, after a timer. Between its steps a command waits, and while it waits its peer may leave;
+/// its next step then gets no turn and is dropped, with the rest of the command. A step that runs is never
+/// ended. Any thread may call.
 class Turn {
  public:
   /// Whether the next step may run; it then runs until it waits again or the command ends.
@@ -18,27 +17,17 @@ class Turn {
   }
   /// The step that runs hands the command on to its next step, and so waits.
   void Wait() {
-    waitingSince_.store(Clock::now());
     State running = State::kRunning;
     state_.compare_exchange_strong(running, State::kWaiting);
   }
   /// The peer has left: no step runs from now on.
   void End() { state_.store(State::kEnded); }
-  /// Ends the command unless a step of it runs; whether it did.
-  bool CutOff() {
-    State waiting = State::kWaiting;
-    return state_.compare_exchange_strong(waiting, State::kEnded);
-  }
   bool IsWaiting() const { return state_.load() == State::kWaiting; }
-  /// Since when it has waited, from when it was made or last handed on.
-  std::chrono::steady_clock::time_point WaitingSince() const { return waitingSince_.load(); }
   bool HasEnded() const { return state_.load() == State::kEnded; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   enum class State { kWaiting, kRunning, kEnded };
   std::atomic<State> state_{State::kWaiting};
-  std::atomic<Clock::time_point> waitingSince_{Clock::now()};
 };
 
 }  // namespace veyloran::server

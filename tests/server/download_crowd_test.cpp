@@ -5,7 +5,6 @@
 #include <future>
 #include <thread>
 
-#include "platform/base/text.h"
 #include "platform/net/http.h"
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
-using testing::StartsWith;
 
 /// A player's ask, and the start of the answer it should get.
 struct Ask {
@@ -43,17 +41,11 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   server.settings.Set("backend.time_limit", 5);
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(8 << 20, 'p')));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
-  // One account to log in again and again, another whose id reads the chat.
-  for (const char* account : {"1=player0000=password1=13800000000", "1=player0001=password1=13800000001"}) {
-    CallBackend(settings, "CreateUser", account);
-  }
-  const std::string reader = CallBackend(settings, "CreateUser", "0=player0001=password1");
-  ASSERT_THAT(reader, StartsWith("0#"));
-  const std::string id(Split(reader, "#").at(1));
+  const std::string chatRead = RegisterLoginAndChatReader(settings);
 
   const Ask asks[] = {
       {"a login", [&] { return CallBackend(settings, "CreateUser", "0=player0000=password1"); }, "0#"},
-      {"a chat read", [&] { return CallBackend(settings, "AllRead2", id + "=3=0=-1"); }, "1#0#"},
+      {"a chat read", [&] { return CallBackend(settings, "AllRead2", chatRead); }, "1#0#"},
       {"BB0.text",
        [&] {
          const auto body = FetchBody({.url = JoinUrl(settings.Text("download.url"), "ABCs/BB0.text"),

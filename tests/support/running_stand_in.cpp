@@ -28,6 +28,16 @@ std::string CallBackend(const Settings& settings, std::string_view function, std
   return answer;
 }
 
+std::string RegisterLoginAndChatReader(const Settings& settings) {
+  for (const char* account : {"1=player0000=password1=13800000000", "1=player0001=password1=13800000001"}) {
+    CallBackend(settings, "CreateUser", account);
+  }
+  const std::string reader = CallBackend(settings, "CreateUser", "0=player0001=password1");
+  EXPECT_THAT(reader, testing::StartsWith("0#"));
+  const auto fields = Split(reader, "#");
+  return fmt::format("{}=3=0=-1", fields.size() > 1 ? fields[1] : "");
+}
+
 std::chrono::steady_clock::duration TimedLogIn(const Settings& settings) {
   return Timed([&] {
     EXPECT_THAT(CallBackend(settings, "CreateUser", "0=player0000=password1"), testing::StartsWith("0#"));

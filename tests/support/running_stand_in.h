@@ -20,6 +20,10 @@ std::chrono::steady_clock::duration Timed(const Work& work) {
   return std::chrono::steady_clock::now() - start;
 }
 
+/// Registers the first two made-up accounts on the backend of `settings`, the first to log in again and again
+/// and the second to read the chat, and gives the command with which the second reads it.
+std::string RegisterLoginAndChatReader(const Settings& settings);
+
 /// How long a login of the first made-up account takes on the backend of `settings`; it must succeed.
 std::chrono::steady_clock::duration TimedLogIn(const Settings& settings);
 
