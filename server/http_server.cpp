@@ -314,6 +314,10 @@ class HttpServer::Engine {
   /// sender passes its grace.
   void Accept();
   void Admit(tcp::socket socket);
+  /// Lets in at once, up to a few, those that wait in the backlog while they have places and no request read
+  /// whole waits: each accept otherwise waits for every reply under way to take its next step, and a crowd
+  /// of downloads would hold the backlog, and a newcomer behind it, for seconds.
+  void AdmitWaitingNewcomers();
   /// Soon, once: serves the requests that wait for a place, and then lets newcomers in again.
   void LookForRoom();
   void OnLook();
@@ -818,6 +822,7 @@ void HttpServer::Engine::Accept() {
     if (stopping_ || error == net::error::operation_aborted) return;
     if (!error) {
       Admit(std::move(socket));
+      AdmitWaitingNewcomers();
       return Accept();
     }
     // Out of descriptors: the connection stays in the backlog until one is free.
@@ -833,6 +838,19 @@ void HttpServer::Engine::Admit(tcp::socket socket) {
   open_.push_back(std::make_shared<Connection>(*this, std::move(socket)));
   open_.back()->Start(std::prev(open_.end()));
   mostOpen_ = std::max(mostOpen_, open_.size());
+}
+
+void HttpServer::Engine::AdmitWaitingNewcomers() {
+  beast::error_code failed;
+  acceptor_.non_blocking(true, failed);
+  for (size_t admitted = 1; !failed && admitted < kRoomAtOnce && waiting_.empty() && places::MayLetIn(Held());
+       ++admitted) {
+    tcp::socket socket(io_);
+    acceptor_.accept(socket, failed);
+    // None waits, or the process is out of descriptors: the next accept tells.
+    if (failed) break;
+    Admit(std::move(socket));
+  }
 }
 
 void HttpServer::Engine::LookForRoom() {
