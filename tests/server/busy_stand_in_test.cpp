@@ -1,11 +1,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <latch>
 #include <thread>
 
 #include "support/memory_use.h"
 #include "support/running_stand_in.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -47,35 +49,42 @@ TEST(StandInUnderLoad, LoginsOnManyConnectionsLeaveLittleMemoryBehind) {
         for (int login = 0; login < 3; ++login) {
           // On a busy machine a second of hashes may be fewer than the clients: the login is then told to
           // wait, and is asked again, as a player would.
-          std::string reply = server.Call("CreateUser", kLogIn);
-          for (int again = 0; reply == "-520" && again < 50; ++again) {
-            std::this_thread::sleep_for(100ms);
-            reply = server.Call("CreateUser", kLogIn);
-          }
+          std::string reply;
+          WaitFor([&] { return (reply = server.Call("CreateUser", kLogIn)) != "-520"; });
           EXPECT_THAT(reply, StartsWith("0#"));
         }
       });
     }
   }
-  EXPECT_LT(MebibytesInUse() - before, 96);
+  // The hashing threads hand their memory back once no hash waits, which may be just after the last answer.
+  EXPECT_TRUE(WaitFor([&] { return MebibytesInUse() - before < 96; }))
+      << MebibytesInUse() - before << " MiB more than before";
 }
 
 TEST(StandInUnderLoad, AServerPageWaitsForNoLogin) {
   RunningStandIn server;
   server.NewPlayer();
   const auto lonelyLogin = Timed([&] { server.Call("CreateUser", kLogIn); });
+  std::atomic<int> answered = 0;
   std::vector<std::jthread> clients;
   for (int client = 0; client < kClients; ++client) {
     clients.emplace_back([&](std::stop_token stop) {
-      while (!stop.stop_requested()) server.Call("CreateUser", kLogIn);
+      while (!stop.stop_requested()) {
+        server.Call("CreateUser", kLogIn);
+        ++answered;
+      }
     });
   }
-  std::this_thread::sleep_for(300ms);
+  // The logins keep the hashing threads busy once as many have been answered as there are clients.
+  ASSERT_TRUE(WaitFor([&] { return answered >= kClients; })) << answered << " logins answered";
   std::vector<SteadyClock::duration> pages;
   for (int call = 0; call < 9; ++call) {
     pages.push_back(Timed([&] { EXPECT_EQ(server.Call("CreateUser", "7=0"), "0#0_8_0*9_9_1"); }));
   }
   std::ranges::nth_element(pages, pages.begin() + 4);
+  fmt::print("the median page took {:.1f} ms behind the logins, a lone login {:.1f} ms\n",
+             std::chrono::duration<double, std::milli>(pages[4]).count(),
+             std::chrono::duration<double, std::milli>(lonelyLogin).count());
   // A page takes no time of its own to speak of, so a login's time is the slack for a busy machine.
   EXPECT_LT(pages[4], std::max<SteadyClock::duration>(200ms, lonelyLogin));
 }

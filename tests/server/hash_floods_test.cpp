@@ -7,6 +7,7 @@
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -46,36 +47,51 @@ TEST_P(HashFloods, LeaveEveryCallItsAnswer) {
   const std::string reader = CallBackend(settings, "CreateUser", "0=player0001=password1");
   ASSERT_THAT(reader, StartsWith("0#"));
   const std::string chatRead = fmt::format("{}=3=0=-1", Split(reader, "#").at(1));
+  // What it holds open with no connection but those of its last calls, which it may still read on.
+  const size_t idleDescriptors = server.OpenDescriptors();
 
   Crowd crowd(server.port(),
               RunningStandIn::CallRequest(settings, "CreateUser",
                                           fmt::format(R"({{"Send":"{}"}})", GetParam().command)),
               kInFlight, {.renewed = true});
-  std::this_thread::sleep_for(1s);
+  // The flood is under way once each of its connections has, on average, been answered.
+  ASSERT_TRUE(WaitFor([&] { return crowd.Count().Replies() > kInFlight; }))
+      << crowd.Count().Replies() << " replies to the crowd";
+  const int repliesBefore = crowd.Count().Replies();
+  std::string times;
   const auto start = SteadyClock::now();
   for (int round = 0; round < kRounds; ++round) {
     std::this_thread::sleep_until(start + round * 1s);
     std::string login;
-    EXPECT_LT(Timed([&] { login = CallBackend(settings, "CreateUser", "0=player0000=password1"); }), 3s)
-        << "round " << round;
+    const auto loginTook =
+        Timed([&] { login = CallBackend(settings, "CreateUser", "0=player0000=password1"); });
+    EXPECT_LT(loginTook, 3s) << "round " << round;
     if (GetParam().busy) {
       EXPECT_THAT(login, AnyOf(StartsWith("0#"), "-520")) << "round " << round;
     } else {
       EXPECT_THAT(login, StartsWith("0#")) << "round " << round;
     }
-    EXPECT_LT(Timed([&] { EXPECT_THAT(CallBackend(settings, "AllRead2", chatRead), StartsWith("1#")); }), 3s)
-        << "round " << round;
+    const auto readTook =
+        Timed([&] { EXPECT_THAT(CallBackend(settings, "AllRead2", chatRead), StartsWith("1#")); });
+    EXPECT_LT(readTook, 3s) << "round " << round;
+    times += fmt::format(" {:.2f} {:.2f}", std::chrono::duration<double>(loginTook).count(),
+                         std::chrono::duration<double>(readTook).count());
   }
-  // It was a flood.
-  EXPECT_THAT(crowd.Count().Replies(), Gt(kInFlight));
+  fmt::print("logins and chat reads in turn, seconds:{}\n", times);
+  // It was a flood, all along.
+  EXPECT_THAT(crowd.Count().Replies() - repliesBefore, Gt(kInFlight));
   crowd.Stop();
-  // What the crowd left queued is dropped, not hashed: a login finds room at once, and the server takes far
-  // less of the cores than the second of work for each hashing thread that the queue held.
+  // The server sees the crowd's peers leave only as it reads their sockets, which on a busy machine may take
+  // a while: until then their hashes are awaited, and may be hashed and hold the queue. It closes each as it
+  // sees it leave.
+  ASSERT_TRUE(WaitFor([&] { return server.OpenDescriptors() <= idleDescriptors; }))
+      << server.OpenDescriptors() << " descriptors open, of " << idleDescriptors << " before the crowd";
+  // From then on what the crowd left queued is dropped, not hashed: a login finds room at once, and is
+  // answered once every job queued ahead of it has been taken, while the server takes far less of the cores
+  // than the second of work for each hashing thread that the queue held.
   const int hashingThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
   const double cpuBefore = server.CpuSeconds();
   EXPECT_THAT(CallBackend(settings, "CreateUser", "0=player0000=password1"), StartsWith("0#"));
-  // What was under way, and the hashes whose peers the server had not yet seen leave, end meanwhile.
-  std::this_thread::sleep_for(200ms);
   const double cpuAfter = server.CpuSeconds();
   fmt::print(
       "after the crowd left, a login and what was under way took {:.2f} s of the cores, of {} s queued\n",

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "server/secrets.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -293,8 +294,7 @@ TEST(HasherBounds, StopsWithWorkQueuedAndCallsNoneOfIt) {
     auto stopping = std::async(std::launch::async, [&] { hasher.Stop(); });
     const auto left = std::make_shared<Turn>();
     left->End();
-    while (hasher.Imitate(left, [] {})) {
-    }
+    EXPECT_TRUE(WaitFor([&] { return !hasher.Imitate(left, [] {}); })) << test.what;
     gate.Open();
     stopping.get();
     EXPECT_EQ(gate.Hashed(), Words{"0"}) << test.what;

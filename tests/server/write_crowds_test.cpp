@@ -5,6 +5,7 @@
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -23,7 +24,10 @@ TEST(WriteCrowds, CloseNoCallWhoseRequestIsRead) {
   ASSERT_GE(RaiseFileLimit(), kInFlight + 200u);
   ServerProcess server(4096);
   ASSERT_NE(server.port(), 0);
-  const Settings& settings = server.settings;
+  Settings& settings = server.settings;
+  // The player's calls wait their turn behind the crowd's writes, one at a time, for as long as the disk
+  // takes on this machine: what is checked is that they are answered, not how soon.
+  settings.Set("backend.time_limit", 120);
   const std::string chatRead = RegisterLoginAndChatReader(settings);
 
   // Each asks for an SMS code for a new phone, all of one length, made from what the test made.
@@ -37,7 +41,9 @@ TEST(WriteCrowds, CloseNoCallWhoseRequestIsRead) {
                 return std::string(request).replace(phone, 11, std::to_string(kFirstPhone + number));
               },
               kInFlight, {.renewed = true});
-  std::this_thread::sleep_for(1s);
+  // The crowd holds the places once each of its connections has, on average, been answered.
+  ASSERT_TRUE(WaitFor([&] { return crowd.Count().Replies() > kInFlight; }))
+      << crowd.Count().Replies() << " replies to the crowd";
   int cutOff = 0;
   std::string times;
   const auto start = SteadyClock::now();
