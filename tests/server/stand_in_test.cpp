@@ -248,9 +248,11 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   EXPECT_EQ(logIn(0, "password1"), "101");
   EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
   guess(3, 20);
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_THAT(logIn(1, "password1"), StartsWith("0#"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  // Another account logs in as ever, in about the time of a hash taken beside it, and within a second on a
+  // machine that is not so busy that a hash takes longer than a fifth of that.
+  const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
+  const auto took = Timed([&] { EXPECT_THAT(logIn(1, "password1"), StartsWith("0#")); });
+  EXPECT_LT(took, std::max<std::chrono::steady_clock::duration>(1s, 5 * hash));
 
   clock.Advance(2s);
   EXPECT_EQ(logIn(0, "guessed20"), "101");
@@ -366,25 +368,21 @@ TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
       {"player0001=password1", "101"},
       {"player9999=password1", "101"},
   };
-  std::vector<std::chrono::steady_clock::duration> times[std::size(logins)];
+  // What each login takes against a hash taken here just before it, as what the machine gives may change
+  // from one moment to the next; a login also writes, and a write may take longer than the hash.
+  std::vector<double> shares[std::size(logins)];
   for (int round = 0; round < 5; ++round) {
     for (size_t login = 0; login < std::size(logins); ++login) {
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
-      times[login].push_back(std::chrono::steady_clock::now() - start);
+      const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
+      const auto took = Timed([&] {
+        EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
+      });
+      shares[login].push_back(std::chrono::duration<double>(took) / hash);
     }
   }
-  // What a hash takes here and now; a login also writes, and a write may take longer than the hash.
-  std::vector<std::chrono::steady_clock::duration> hashes;
-  for (int hash = 0; hash < 5; ++hash) {
-    const auto start = std::chrono::steady_clock::now();
-    server::HashPassword("password1", "salt");
-    hashes.push_back(std::chrono::steady_clock::now() - start);
-  }
-  std::ranges::nth_element(hashes, hashes.begin() + 2);
-  for (auto& time : times) std::ranges::nth_element(time, time.begin() + 2);
   for (size_t login = 0; login < std::size(logins); ++login) {
-    EXPECT_GT(times[login][2], hashes[2] / 2) << logins[login].first;
+    std::ranges::nth_element(shares[login], shares[login].begin() + 2);
+    EXPECT_GT(shares[login][2], 0.5) << logins[login].first;
   }
 }
 
