@@ -7,6 +7,7 @@
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -60,20 +61,19 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
 
   Crowd crowd(server.port(), Call(kMebibyte, 1), kCalls);
   const auto start = SteadyClock::now();
+  // Until all have sent their heads and been answered but those held, however busy the machine.
   Crowd::Tally begun;
-  std::future<SteadyClock::duration> logIn;
-  // Until all have sent their heads and been answered but those held, however busy the machine, and a login
-  // has gone on meanwhile; the server's deadline for a whole request is 10 s.
-  while (!logIn.valid() || SteadyClock::now() < start + 8s) {
+  EXPECT_TRUE(WaitFor([&] {
     most = std::max(most, server.MebibytesResident());
-    if (!logIn.valid()) {
-      begun = crowd.Count();
-      const bool settled = begun.refused + begun.closedWithoutAByte >= kCalls - kBudgetInMebibytes &&
-                           begun.waiting <= kBudgetInMebibytes;
-      if (settled || SteadyClock::now() > start + 6s) {
-        logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
-      }
-    }
+    begun = crowd.Count();
+    return begun.refused + begun.closedWithoutAByte >= kCalls - kBudgetInMebibytes &&
+           begun.waiting <= kBudgetInMebibytes;
+  }));
+  // A login goes on meanwhile, and the memory is watched for some seconds more while the held ones wait, if
+  // the server's deadline for a whole request, 10 s, has not closed them yet.
+  auto logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
+  while (logIn.wait_for(0s) != std::future_status::ready || SteadyClock::now() < start + 8s) {
+    most = std::max(most, server.MebibytesResident());
     std::this_thread::sleep_for(50ms);
   }
   const auto loggedIn = logIn.get();
@@ -82,7 +82,8 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
   fmt::print(
       "once all were in: {} refused with 503, {} waiting, {} closed without a byte, {} replied otherwise\n",
       begun.refused, begun.waiting, begun.closedWithoutAByte, begun.replied);
-  fmt::print("after 8 s: {} waiting; a login took {:.2f} s\n", held.waiting,
+  fmt::print("after {:.1f} s: {} waiting; a login took {:.2f} s\n",
+             std::chrono::duration<double>(SteadyClock::now() - start).count(), held.waiting,
              std::chrono::duration<double>(loggedIn).count());
   fmt::print("server: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", idle, most);
   // Of the others, all but those held were closed to make room for later ones under the bound on connections.
@@ -130,13 +131,13 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
   ASSERT_NE(server.port(), 0);
   TimedLogIn(settings);
   const double idle = server.MebibytesResident();
-  // What it still holds over idle as soon as that is within the bound, or else after a few seconds.
+  // What it still holds over idle as soon as that is within the bound, or else at the deadline.
   const auto kept = [&] {
-    double growth = server.MebibytesResident() - idle;
-    for (const auto end = SteadyClock::now() + 5s; growth > kMostKept && SteadyClock::now() < end;) {
-      std::this_thread::sleep_for(50ms);
+    double growth = 0;
+    WaitFor([&] {
       growth = server.MebibytesResident() - idle;
-    }
+      return growth <= kMostKept;
+    });
     return growth;
   };
 
@@ -145,12 +146,13 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
   Crowd crowd(server.port(), RunningStandIn::CallRequest(settings, "CreateUser", padded), kCalls);
   double most = idle;
   Crowd::Tally tally;
-  for (const auto end = SteadyClock::now() + 60s; SteadyClock::now() < end;) {
-    most = std::max(most, server.MebibytesResident());
-    tally = crowd.Count();
-    if (tally.opened == kCalls && tally.waiting == 0) break;
-    std::this_thread::sleep_for(50ms);
-  }
+  WaitFor(
+      [&] {
+        most = std::max(most, server.MebibytesResident());
+        tally = crowd.Count();
+        return tally.opened == kCalls && tally.waiting == 0;
+      },
+      60s);
   crowd.Stop();
   const double afterCrowd = kept();
 
@@ -159,11 +161,11 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
     for (int client = 0; client < kLogIns; ++client) {
       clients.emplace_back([&] {
         // On a busy machine a second of hashes may be fewer than the logins: those told to wait ask again.
-        std::string reply = CallBackend(settings, "CreateUser", "0=player0000=password1");
-        for (int again = 0; reply == "-520" && again < 50; ++again) {
-          std::this_thread::sleep_for(100ms);
+        std::string reply;
+        WaitFor([&] {
           reply = CallBackend(settings, "CreateUser", "0=player0000=password1");
-        }
+          return reply != "-520";
+        });
         EXPECT_THAT(reply, StartsWith("0#"));
       });
     }
@@ -200,11 +202,11 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
 
   // A few more than fit, each sent but for its last byte.
   auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
-  Crowd::Tally taken = crowd->Count();
-  for (const auto end = SteadyClock::now() + 10s; taken.refused < 6 && SteadyClock::now() < end;
-       taken = crowd->Count()) {
-    std::this_thread::sleep_for(20ms);
-  }
+  Crowd::Tally taken;
+  WaitFor([&] {
+    taken = crowd->Count();
+    return taken.refused >= 6;
+  });
   EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
   EXPECT_EQ(taken.refused, 6);
 
@@ -228,17 +230,17 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
     EXPECT_LT(took, 3s) << what;
   }
   EXPECT_LT(TimedLogIn(settings), 3s);
+  // All the above ran while the budget was taken: those that hold it are still there, short of their
+  // deadline.
+  EXPECT_EQ(crowd->Count().waiting, kBudgetInMebibytes);
 
   // Those that held it leave, once the server has read what they sent before they closed.
   crowd.reset();
-  for (const auto end = SteadyClock::now() + 20s;
-       server.OpenDescriptors() > idle && SteadyClock::now() < end;) {
-    std::this_thread::sleep_for(50ms);
-  }
+  EXPECT_TRUE(WaitFor([&] { return server.OpenDescriptors() <= idle; }));
   EXPECT_THAT(exchange(largeCall), StartsWith("HTTP/1.1 400"));
   const RawClient client(server.port());
   client.Send(Call(kMebibyte, kMebibyte, "Expect: 100-continue\r\n"));
-  EXPECT_THAT(client.Receive(10s, "\r\n\r\n"), StartsWith("HTTP/1.1 100 Continue\r\n"));
+  EXPECT_THAT(client.Receive(kGenerousDeadline, "\r\n\r\n"), StartsWith("HTTP/1.1 100 Continue\r\n"));
 }
 
 }  // namespace
