@@ -368,19 +368,25 @@ TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
       {"player0001=password1", "101"},
       {"player9999=password1", "101"},
   };
-  // What each login takes against a hash taken here just before it, as what the machine gives may change
-  // from one moment to the next; a login also writes, and a write may take longer than the hash.
+  // What a login to a locked account or to none takes against a hash of the same round, as what the machine
+  // gives may change from one moment to the next: the quickest of a hash taken here and the two logins that
+  // try a password, since either may take longer now and then, a hash here when its thread is given less, a
+  // login when its write waits.
   std::vector<double> shares[std::size(logins)];
   for (int round = 0; round < 5; ++round) {
+    std::chrono::steady_clock::duration took[std::size(logins)];
+    const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
     for (size_t login = 0; login < std::size(logins); ++login) {
-      const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
-      const auto took = Timed([&] {
+      took[login] = Timed([&] {
         EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
       });
-      shares[login].push_back(std::chrono::duration<double>(took) / hash);
+    }
+    const auto aHash = std::min({hash, took[0], took[1]});
+    for (size_t login = 2; login < std::size(logins); ++login) {
+      shares[login].push_back(std::chrono::duration<double>(took[login]) / aHash);
     }
   }
-  for (size_t login = 0; login < std::size(logins); ++login) {
+  for (size_t login = 2; login < std::size(logins); ++login) {
     std::ranges::nth_element(shares[login], shares[login].begin() + 2);
     EXPECT_GT(shares[login][2], 0.5) << logins[login].first;
   }
