@@ -199,17 +199,6 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
   logIn += std::string((64 << 10) - logIn.size() - 1, ' ') + "}";
   const std::string largeCall = Call(kMebibyte);
   const size_t idle = server.OpenDescriptors();
-
-  // A few more than fit, each sent but for its last byte.
-  auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
-  Crowd::Tally taken;
-  WaitFor([&] {
-    taken = crowd->Count();
-    return taken.refused >= 6;
-  });
-  EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
-  EXPECT_EQ(taken.refused, 6);
-
   struct Case {
     const char* what;
     std::string request;
@@ -221,22 +210,53 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
       {"64 KiB and a byte", Call((64 << 10) + 1), 503},
       {"a login of 64 KiB", RunningStandIn::CallRequest(settings, "CreateUser", logIn), 200},
   };
-  for (const auto& [what, request, status] : exchanges) {
-    const auto took = Timed([&] {
-      EXPECT_THAT(exchange(request),
+
+  // The crowd holds the budget only until the server's deadline for a whole request closes it, 10 s after
+  // it connected; on a machine so busy that the exchanges outlast that, they are made again beside a fresh
+  // crowd.
+  constexpr auto kRequestDeadline = 10s;
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    const auto start = SteadyClock::now();
+    // A few more than fit, each sent but for its last byte.
+    auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
+    Crowd::Tally taken;
+    WaitFor([&] {
+      taken = crowd->Count();
+      return taken.refused >= 6;
+    });
+    std::vector<std::pair<std::string, SteadyClock::duration>> replies;
+    for (const Case& one : exchanges) {
+      std::string reply;
+      const auto took = Timed([&] { reply = exchange(one.request); });
+      replies.emplace_back(std::move(reply), took);
+    }
+    const auto loggedIn = TimedLogIn(settings);
+    const Crowd::Tally held = crowd->Count();
+    const bool withinTheDeadline = SteadyClock::now() < start + kRequestDeadline;
+
+    // Those that held it leave, once the server has read what they sent before they closed.
+    crowd.reset();
+    EXPECT_TRUE(WaitFor([&] { return server.OpenDescriptors() <= idle; }));
+    const bool heldAtFirst = taken.waiting == kBudgetInMebibytes && taken.refused == 6;
+    if (heldAtFirst && !withinTheDeadline && attempt < kAttempts) continue;
+
+    EXPECT_TRUE(withinTheDeadline) << "the exchanges outlasted the crowd's deadline " << attempt << " times";
+    EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
+    EXPECT_EQ(taken.refused, 6);
+    for (size_t at = 0; at < std::size(exchanges); ++at) {
+      const auto& [what, request, status] = exchanges[at];
+      EXPECT_THAT(replies[at].first,
                   AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), Not(HasSubstr("100 Continue"))))
           << what;
-    });
-    EXPECT_LT(took, 3s) << what;
+      EXPECT_LT(replies[at].second, 3s) << what;
+    }
+    EXPECT_LT(loggedIn, 3s);
+    // Those that hold it are still there all along.
+    EXPECT_EQ(held.waiting, kBudgetInMebibytes);
+    break;
   }
-  EXPECT_LT(TimedLogIn(settings), 3s);
-  // All the above ran while the budget was taken: those that hold it are still there, short of their
-  // deadline.
-  EXPECT_EQ(crowd->Count().waiting, kBudgetInMebibytes);
 
-  // Those that held it leave, once the server has read what they sent before they closed.
-  crowd.reset();
-  EXPECT_TRUE(WaitFor([&] { return server.OpenDescriptors() <= idle; }));
   EXPECT_THAT(exchange(largeCall), StartsWith("HTTP/1.1 400"));
   const RawClient client(server.port());
   client.Send(Call(kMebibyte, kMebibyte, "Expect: 100-continue\r\n"));
