@@ -248,8 +248,8 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   EXPECT_EQ(logIn(0, "password1"), "101");
   EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
   guess(3, 20);
-  // Another account logs in as ever, in about the time of a hash taken beside it, and within a second on a
-  // machine that is not so busy that a hash takes longer than a fifth of that.
+  // Another account logs in as ever, in about a hash's time: within a second, or within five hashes taken
+  // beside it on a machine so busy that they take longer.
   const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
   const auto took = Timed([&] { EXPECT_THAT(logIn(1, "password1"), StartsWith("0#")); });
   EXPECT_LT(took, std::max<std::chrono::steady_clock::duration>(1s, 5 * hash));
