@@ -7,6 +7,7 @@
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -60,20 +61,19 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
 
   Crowd crowd(server.port(), Call(kMebibyte, 1), kCalls);
   const auto start = SteadyClock::now();
+  // Until all have sent their heads and been answered but those held, however busy the machine.
   Crowd::Tally begun;
-  std::future<SteadyClock::duration> logIn;
-  // Until all have sent their heads and been answered but those held, however busy the machine, and a login
-  // has gone on meanwhile; the server's deadline for a whole request is 10 s.
-  while (!logIn.valid() || SteadyClock::now() < start + 8s) {
+  EXPECT_TRUE(WaitFor([&] {
     most = std::max(most, server.MebibytesResident());
-    if (!logIn.valid()) {
-      begun = crowd.Count();
-      const bool settled = begun.refused + begun.closedWithoutAByte >= kCalls - kBudgetInMebibytes &&
-                           begun.waiting <= kBudgetInMebibytes;
-      if (settled || SteadyClock::now() > start + 6s) {
-        logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
-      }
-    }
+    begun = crowd.Count();
+    return begun.refused + begun.closedWithoutAByte >= kCalls - kBudgetInMebibytes &&
+           begun.waiting <= kBudgetInMebibytes;
+  }));
+  // A login goes on meanwhile, and the memory is watched for some seconds more while the held ones wait, if
+  // the server's deadline for a whole request, 10 s, has not closed them yet.
+  auto logIn = std::async(std::launch::async, [&] { return TimedLogIn(settings); });
+  while (logIn.wait_for(0s) != std::future_status::ready || SteadyClock::now() < start + 8s) {
+    most = std::max(most, server.MebibytesResident());
     std::this_thread::sleep_for(50ms);
   }
   const auto loggedIn = logIn.get();
@@ -82,7 +82,8 @@ TEST_F(BodyBounds, HoldTheirBudgetAtMostWhileACrowdSendsThemUnfinished) {
   fmt::print(
       "once all were in: {} refused with 503, {} waiting, {} closed without a byte, {} replied otherwise\n",
       begun.refused, begun.waiting, begun.closedWithoutAByte, begun.replied);
-  fmt::print("after 8 s: {} waiting; a login took {:.2f} s\n", held.waiting,
+  fmt::print("after {:.1f} s: {} waiting; a login took {:.2f} s\n",
+             std::chrono::duration<double>(SteadyClock::now() - start).count(), held.waiting,
              std::chrono::duration<double>(loggedIn).count());
   fmt::print("server: {:.0f} MiB resident when idle, {:.0f} MiB at most\n", idle, most);
   // Of the others, all but those held were closed to make room for later ones under the bound on connections.
@@ -130,13 +131,13 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
   ASSERT_NE(server.port(), 0);
   TimedLogIn(settings);
   const double idle = server.MebibytesResident();
-  // What it still holds over idle as soon as that is within the bound, or else after a few seconds.
+  // What it still holds over idle as soon as that is within the bound, or else at the deadline.
   const auto kept = [&] {
-    double growth = server.MebibytesResident() - idle;
-    for (const auto end = SteadyClock::now() + 5s; growth > kMostKept && SteadyClock::now() < end;) {
-      std::this_thread::sleep_for(50ms);
+    double growth = 0;
+    WaitFor([&] {
       growth = server.MebibytesResident() - idle;
-    }
+      return growth <= kMostKept;
+    });
     return growth;
   };
 
@@ -145,12 +146,13 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
   Crowd crowd(server.port(), RunningStandIn::CallRequest(settings, "CreateUser", padded), kCalls);
   double most = idle;
   Crowd::Tally tally;
-  for (const auto end = SteadyClock::now() + 60s; SteadyClock::now() < end;) {
-    most = std::max(most, server.MebibytesResident());
-    tally = crowd.Count();
-    if (tally.opened == kCalls && tally.waiting == 0) break;
-    std::this_thread::sleep_for(50ms);
-  }
+  WaitFor(
+      [&] {
+        most = std::max(most, server.MebibytesResident());
+        tally = crowd.Count();
+        return tally.opened == kCalls && tally.waiting == 0;
+      },
+      60s);
   crowd.Stop();
   const double afterCrowd = kept();
 
@@ -159,11 +161,11 @@ TEST_F(BodyBounds, GiveTheMemoryOfHashesAndBodiesBackAsTheyEnd) {
     for (int client = 0; client < kLogIns; ++client) {
       clients.emplace_back([&] {
         // On a busy machine a second of hashes may be fewer than the logins: those told to wait ask again.
-        std::string reply = CallBackend(settings, "CreateUser", "0=player0000=password1");
-        for (int again = 0; reply == "-520" && again < 50; ++again) {
-          std::this_thread::sleep_for(100ms);
+        std::string reply;
+        WaitFor([&] {
           reply = CallBackend(settings, "CreateUser", "0=player0000=password1");
-        }
+          return reply != "-520";
+        });
         EXPECT_THAT(reply, StartsWith("0#"));
       });
     }
@@ -197,17 +199,6 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
   logIn += std::string((64 << 10) - logIn.size() - 1, ' ') + "}";
   const std::string largeCall = Call(kMebibyte);
   const size_t idle = server.OpenDescriptors();
-
-  // A few more than fit, each sent but for its last byte.
-  auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
-  Crowd::Tally taken = crowd->Count();
-  for (const auto end = SteadyClock::now() + 10s; taken.refused < 6 && SteadyClock::now() < end;
-       taken = crowd->Count()) {
-    std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
-  EXPECT_EQ(taken.refused, 6);
-
   struct Case {
     const char* what;
     std::string request;
@@ -219,26 +210,57 @@ TEST_F(BodyBounds, RefuseALargeBodyOnItsHeadWhileTheBudgetIsTaken) {
       {"64 KiB and a byte", Call((64 << 10) + 1), 503},
       {"a login of 64 KiB", RunningStandIn::CallRequest(settings, "CreateUser", logIn), 200},
   };
-  for (const auto& [what, request, status] : exchanges) {
-    const auto took = Timed([&] {
-      EXPECT_THAT(exchange(request),
+
+  // The crowd holds the budget only until the server's deadline for a whole request closes it, 10 s after
+  // it connected; on a machine so busy that the exchanges outlast that, they are made again beside a fresh
+  // crowd.
+  constexpr auto kRequestDeadline = 10s;
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    const auto start = SteadyClock::now();
+    // A few more than fit, each sent but for its last byte.
+    auto crowd = std::make_unique<Crowd>(server.port(), Call(kMebibyte, 1), kBudgetInMebibytes + 6);
+    Crowd::Tally taken;
+    WaitFor([&] {
+      taken = crowd->Count();
+      return taken.refused >= 6;
+    });
+    std::vector<std::pair<std::string, SteadyClock::duration>> replies;
+    for (const Case& one : exchanges) {
+      std::string reply;
+      const auto took = Timed([&] { reply = exchange(one.request); });
+      replies.emplace_back(std::move(reply), took);
+    }
+    const auto loggedIn = TimedLogIn(settings);
+    const Crowd::Tally held = crowd->Count();
+    const bool withinTheDeadline = SteadyClock::now() < start + kRequestDeadline;
+
+    // Those that held it leave, once the server has read what they sent before they closed.
+    crowd.reset();
+    EXPECT_TRUE(WaitFor([&] { return server.OpenDescriptors() <= idle; }));
+    const bool heldAtFirst = taken.waiting == kBudgetInMebibytes && taken.refused == 6;
+    if (heldAtFirst && !withinTheDeadline && attempt < kAttempts) continue;
+
+    EXPECT_TRUE(withinTheDeadline) << "the exchanges outlasted the crowd's deadline " << attempt << " times";
+    EXPECT_EQ(taken.waiting, kBudgetInMebibytes);
+    EXPECT_EQ(taken.refused, 6);
+    for (size_t at = 0; at < std::size(exchanges); ++at) {
+      const auto& [what, request, status] = exchanges[at];
+      EXPECT_THAT(replies[at].first,
                   AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), Not(HasSubstr("100 Continue"))))
           << what;
-    });
-    EXPECT_LT(took, 3s) << what;
+      EXPECT_LT(replies[at].second, 3s) << what;
+    }
+    EXPECT_LT(loggedIn, 3s);
+    // Those that hold it are still there all along.
+    EXPECT_EQ(held.waiting, kBudgetInMebibytes);
+    break;
   }
-  EXPECT_LT(TimedLogIn(settings), 3s);
 
-  // Those that held it leave, once the server has read what they sent before they closed.
-  crowd.reset();
-  for (const auto end = SteadyClock::now() + 20s;
-       server.OpenDescriptors() > idle && SteadyClock::now() < end;) {
-    std::this_thread::sleep_for(50ms);
-  }
   EXPECT_THAT(exchange(largeCall), StartsWith("HTTP/1.1 400"));
   const RawClient client(server.port());
   client.Send(Call(kMebibyte, kMebibyte, "Expect: 100-continue\r\n"));
-  EXPECT_THAT(client.Receive(10s, "\r\n\r\n"), StartsWith("HTTP/1.1 100 Continue\r\n"));
+  EXPECT_THAT(client.Receive(kGenerousDeadline, "\r\n\r\n"), StartsWith("HTTP/1.1 100 Continue\r\n"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/memory_use.h"
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -208,7 +209,9 @@ TEST_F(RequestBounds, BodiesAreBoundedBeforeTheyArrive) {
 
   const RawClient client(port());
   client.Send(CallHead(settings, "CreateUser", "Content-Length: 14\r\nExpect: 100-continue\r\n"));
-  EXPECT_THAT(client.Receive(500ms), AllOf(StartsWith("HTTP/1.1 100 Continue\r\n"), EndsWith("\r\n\r\n")));
+  // Only the interim reply, however soon the rest would follow.
+  EXPECT_THAT(client.Receive(kGenerousDeadline, "\r\n\r\n"),
+              AllOf(StartsWith("HTTP/1.1 100 Continue\r\n"), EndsWith("\r\n\r\n")));
   client.Send(R"({"Send":"7=0"})");
   EXPECT_THAT(client.Receive(5s), AllOf(StartsWith("HTTP/1.1 200"), EndsWith(kPageBody)));
 }
@@ -276,12 +279,13 @@ TEST_F(RequestBounds, OnlyRegularFilesAreServed) {
       EXPECT_THAT(reply, EndsWith("\r\n\r\npackage")) << file;
     }
   }
-  // One more on its way while the server stops.
+  // One more still open while the server stops, once the server has taken its request and answered it.
   const RawClient pending(port());
   pending.Send(DownloadRequest(settings, "pipe0"));
-  std::this_thread::sleep_for(100ms);
+  EXPECT_THAT(pending.Receive(kGenerousDeadline, "\r\n\r\n"), StartsWith("HTTP/1.1 404"));
   auto stopped = std::async(std::launch::async, [&] { Restart(); });
-  EXPECT_EQ(stopped.wait_for(2s), std::future_status::ready);
+  // Stopping ends every connection at once: well before a request's deadline of 10 s would.
+  EXPECT_EQ(stopped.wait_for(5s), std::future_status::ready);
   // A server that waits for a writer to the pipe gets one, so that the test ends.
   while (stopped.wait_for(100ms) != std::future_status::ready) {
     const int writer = open((servedFolder() / "pipe0").c_str(), O_WRONLY | O_NONBLOCK);

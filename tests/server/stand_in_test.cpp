@@ -248,9 +248,11 @@ TEST_F(StandInTest, GuessingAPasswordLocksTheAccountForLongerAndLonger) {
   EXPECT_EQ(logIn(0, "password1"), "101");
   EXPECT_EQ(Account("3=player0000=password1=990101199003151237"), "101");
   guess(3, 20);
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_THAT(logIn(1, "password1"), StartsWith("0#"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  // Another account logs in as ever, in about a hash's time: within a second, or within five hashes taken
+  // beside it on a machine so busy that they take longer.
+  const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
+  const auto took = Timed([&] { EXPECT_THAT(logIn(1, "password1"), StartsWith("0#")); });
+  EXPECT_LT(took, std::max<std::chrono::steady_clock::duration>(1s, 5 * hash));
 
   clock.Advance(2s);
   EXPECT_EQ(logIn(0, "guessed20"), "101");
@@ -366,25 +368,27 @@ TEST_F(StandInTest, ALoginTakesAsLongWhetherTheAccountExistsOrIsLocked) {
       {"player0001=password1", "101"},
       {"player9999=password1", "101"},
   };
-  std::vector<std::chrono::steady_clock::duration> times[std::size(logins)];
+  // What a login to a locked account or to none takes against a hash of the same round, as what the machine
+  // gives may change from one moment to the next: the quickest of a hash taken here and the two logins that
+  // try a password, since either may take longer now and then, a hash here when its thread is given less, a
+  // login when its write waits.
+  std::vector<double> shares[std::size(logins)];
   for (int round = 0; round < 5; ++round) {
+    std::chrono::steady_clock::duration took[std::size(logins)];
+    const auto hash = Timed([] { server::HashPassword("password1", "salt"); });
     for (size_t login = 0; login < std::size(logins); ++login) {
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
-      times[login].push_back(std::chrono::steady_clock::now() - start);
+      took[login] = Timed([&] {
+        EXPECT_THAT(Account(fmt::format("0={}", logins[login].first)), StartsWith(logins[login].second));
+      });
+    }
+    const auto aHash = std::min({hash, took[0], took[1]});
+    for (size_t login = 2; login < std::size(logins); ++login) {
+      shares[login].push_back(std::chrono::duration<double>(took[login]) / aHash);
     }
   }
-  // What a hash takes here and now; a login also writes, and a write may take longer than the hash.
-  std::vector<std::chrono::steady_clock::duration> hashes;
-  for (int hash = 0; hash < 5; ++hash) {
-    const auto start = std::chrono::steady_clock::now();
-    server::HashPassword("password1", "salt");
-    hashes.push_back(std::chrono::steady_clock::now() - start);
-  }
-  std::ranges::nth_element(hashes, hashes.begin() + 2);
-  for (auto& time : times) std::ranges::nth_element(time, time.begin() + 2);
-  for (size_t login = 0; login < std::size(logins); ++login) {
-    EXPECT_GT(times[login][2], hashes[2] / 2) << logins[login].first;
+  for (size_t login = 2; login < std::size(logins); ++login) {
+    std::ranges::nth_element(shares[login], shares[login].begin() + 2);
+    EXPECT_GT(shares[login][2], 0.5) << logins[login].first;
   }
 }
 
