@@ -323,6 +323,9 @@ class HttpServer::Engine {
   void OnLook();
   /// Gives the requests read whole that wait the places of their kind, where they may have them.
   void ServeWaiting();
+  /// Soon, once, looks again for a download to give way to one that waits, when none could: a download
+  /// whose peer keeps up may fall behind with nothing else to tell of it.
+  void LookAgainForDownloads();
   /// Closes the one that gives way to a request of `kind`, or those that give way to `wanted` newcomers when
   /// it is none; whether there was one.
   bool MakeRoom(Kind kind, size_t wanted = 1);
@@ -344,6 +347,9 @@ class HttpServer::Engine {
   net::steady_timer pause_{io_};
   /// When accepting waits for a slow sender to pass its grace.
   net::steady_timer look_{io_};
+  /// When a download that waits for a place looks again for one to give way.
+  net::steady_timer downloadsLook_{io_};
+  bool downloadsLookSet_ = false;
   LastIdleFirst<Command> commands_;
   /// In the order they arrived. Only the reading thread touches these.
   Connections open_;
@@ -390,7 +396,10 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
                            .connected = connected_,
                            .accepted = arrival_};
     if (facts.stage == places::Stage::kReading && now >= places::GraceEnd(facts)) facts.unread = HasUnread();
-    if (kind_ == Kind::kDownload) facts.movedPerSecond = MovedPerSecond(now);
+    if (kind_ == Kind::kDownload) {
+      facts.movedPerSecond = MovedPerSecond(now);
+      facts.keptUp = !socket_facts::HasUnsent(stream_.socket().native_handle());
+    }
     return facts;
   }
   /// What a download has moved in the last second, or as if for a second when it began less than one ago.
@@ -614,7 +623,10 @@ class HttpServer::Engine::Connection final : public Asker, public std::enable_sh
       reply = Refusal(500);
     }
     if (reply.file) {
-      if (!TakePlaces(Kind::kDownload)) return false;
+      if (!TakePlaces(Kind::kDownload)) {
+        engine_.LookAgainForDownloads();
+        return false;
+      }
       file_ = std::move(reply.file);
       ++engine_.filesOpen_;
     }
@@ -784,6 +796,7 @@ HttpServer::Engine::~Engine() {
     acceptor_.close(ignored);
     pause_.cancel();
     look_.cancel();
+    downloadsLook_.cancel();
     waiting_.clear();
     while (!open_.empty()) open_.front()->Close();
     closed.set_value();
@@ -868,20 +881,32 @@ void HttpServer::Engine::OnLook() {
 }
 
 void HttpServer::Engine::ServeWaiting() {
-  // Each kind in the order they were read.
+  // Each kind in the order they were read. Once one of a kind has no place, nor anyone to give way, the
+  // rest of its kind wait too.
   bool callsFit = true;
+  bool downloadsFit = true;
   for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
     const std::shared_ptr<Connection> connection = *waiting;
-    const bool call = connection->IsCall();
+    bool& kindFits = connection->IsCall() ? callsFit : downloadsFit;
     if (connection->stage() != Connection::Stage::kWaiting) {
       waiting = waiting_.erase(waiting);
-    } else if ((!call || callsFit) && connection->Serve()) {
+    } else if (kindFits && connection->Serve()) {
       waiting = waiting_.erase(waiting);
     } else {
-      callsFit = callsFit && !call;
+      kindFits = false;
       ++waiting;
     }
   }
+}
+
+void HttpServer::Engine::LookAgainForDownloads() {
+  if (downloadsLookSet_ || stopping_) return;
+  downloadsLookSet_ = true;
+  downloadsLook_.expires_after(places::kDownloadsLookAgain);
+  downloadsLook_.async_wait([this](beast::error_code waited) {
+    downloadsLookSet_ = false;
+    if (!waited) LookForRoom();
+  });
 }
 
 void HttpServer::Engine::AfterClose() {

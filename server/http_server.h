@@ -97,9 +97,9 @@ class Asker {
 /// one parser, within bounds: its head, its body, and the time from its connection; bodies of any size share
 /// one budget. The places, connections and open files, are bounded too, and calls and downloads each keep a
 /// quarter of them. Only a slow peer gives up its place to another: one that lingers after its reply, one
-/// still short of its request a while after it connected, or the slowest download. A request read whole is
-/// never closed to make room: it waits for a place of its kind, holding the one it has. With no place to be
-/// had, newcomers wait in the listen backlog.
+/// still short of its request a while after it connected, or the slowest download whose peer does not keep
+/// up, leaving what it was sent waiting. A request read whole is never closed to make room: it waits for a
+/// place of its kind, holding the one it has. With no place to be had, newcomers wait in the listen backlog.
 class HttpServer {
  public:
   /// Runs on the reading thread, as it only opens a file.

@@ -38,7 +38,10 @@ bool ConnectedBefore(const Occupant& one, const Occupant& other) { return one.ac
 
 bool Slower(const Occupant& one, const Occupant& other) { return one.movedPerSecond < other.movedPerSecond; }
 
-bool IsDownload(const Occupant& occupant) { return occupant.kind == Kind::kDownload; }
+/// A download whose peer keeps up has moved little only for want of bytes to move.
+bool IsHeldBackDownload(const Occupant& occupant) {
+  return occupant.kind == Kind::kDownload && !occupant.keptUp;
+}
 
 }  // namespace
 
@@ -70,7 +73,7 @@ std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held,
   std::vector<size_t> giving;
   if (kind == Kind::kCall && held.calls + PlacesEach(kind) > KindLimit(held.budget)) return giving;
   if (kind == Kind::kDownload && held.downloads + PlacesEach(kind) > KindLimit(held.budget)) {
-    AddFirst(open, IsDownload, Slower, 1, giving);
+    AddFirst(open, IsHeldBackDownload, Slower, 1, giving);
     return giving;
   }
   AddFirst(
@@ -79,8 +82,8 @@ std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held,
   AddFirst(
       open, [&](const Occupant& occupant) { return IsSlowSender(occupant, now); }, ConnectedBefore, wanted,
       giving);
-  AddFirst(open, IsDownload, Slower, std::min(wanted, giving.size() + DownloadsThatMayGive(held, kind)),
-           giving);
+  AddFirst(open, IsHeldBackDownload, Slower,
+           std::min(wanted, giving.size() + DownloadsThatMayGive(held, kind)), giving);
   return giving;
 }
 

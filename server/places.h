@@ -11,8 +11,9 @@
 /// The places, connections and open files, are bounded, and calls and downloads each keep a quarter of them.
 /// Only a peer that is slow itself gives way: a connection that lingers after its reply, one still short of
 /// its request a while after it connected while the server has read all that it sent, or, for downloads,
-/// the slowest. A request read whole never gives way: it waits for its kind's place, holding the one it has.
-/// With no one to give way, no newcomer is let in: it waits in the listen backlog.
+/// the slowest of those whose peer does not keep up. A request read whole never gives way: it waits for its
+/// kind's place, holding the one it has. With no one to give way, no newcomer is let in: it waits in the
+/// listen backlog.
 ///
 /// It decides from plain facts about each connection and from the time it is given, and reads no clock.
 namespace veyloran::server::places {
@@ -26,6 +27,9 @@ inline constexpr std::chrono::milliseconds kGrace{1000};
 inline constexpr std::chrono::milliseconds kFirstRead{250};
 /// How soon to look again at a slow sender whose bytes have arrived but are not read yet.
 inline constexpr std::chrono::milliseconds kUnreadLookAgain{100};
+/// How soon a download that waits for a place, with no download to give way, looks again: one whose peer
+/// kept up may have fallen behind since.
+inline constexpr std::chrono::milliseconds kDownloadsLookAgain{100};
 
 /// What a place is taken for: a connection is of no kind while it reads its request, while its request
 /// waits for a place of its kind, and while it lingers after its reply.
@@ -53,6 +57,10 @@ struct Occupant {
   bool unread = false;
   /// What a download has moved in the last second.
   std::uint64_t movedPerSecond = 0;
+  /// Whether a download's peer keeps up: all that it has been sent so far has gone out to it, none waits for
+  /// room at its end. It may have moved little, as one just begun or one whose small file is all sent, but
+  /// its peer is not slow, and so it does not give way.
+  bool keptUp = false;
 };
 
 /// The places held.
@@ -92,7 +100,8 @@ bool IsSlowSender(const Occupant& occupant, TimePoint now);
 /// `kind` is none, in this order: for a download whose kind holds its share, the slowest download alone;
 /// otherwise those that linger after their reply, then the slow senders, each the one let in first,
 /// then the slowest downloads, while downloads hold more than their quarter or the one that asks is a
-/// download. None when none may: a call whose kind holds its share waits for a call to end.
+/// download. A download whose peer keeps up never gives way. None when none may: a call whose kind holds its
+/// share waits for a call to end.
 std::vector<size_t> WhoGiveWay(std::span<const Occupant> open, const Held& held, Kind kind, TimePoint now,
                                size_t wanted = 1);
 

@@ -1,5 +1,6 @@
 #include "server/socket_facts.h"
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
@@ -40,6 +41,12 @@ std::chrono::milliseconds SinceLastReceived(int socket) {
 bool HasUnread(int socket) {
   int waiting = 0;
   return ioctl(socket, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
+bool HasUnsent(int socket) {
+  int waiting = 0;
+  // When the system cannot tell, the peer counts as one that may be slow.
+  return ioctl(socket, SIOCOUTQNSD, &waiting) != 0 || waiting > 0;
 }
 
 }  // namespace veyloran::server::socket_facts

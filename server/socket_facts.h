@@ -15,5 +15,8 @@ size_t InBacklog(int socket);
 std::chrono::milliseconds SinceLastReceived(int socket);
 /// Whether bytes that the peer sent wait in `socket`, not read yet.
 bool HasUnread(int socket);
+/// Whether bytes written to the connected `socket` wait in it, not sent yet, as when the peer has no room
+/// for them.
+bool HasUnsent(int socket);
 
 }  // namespace veyloran::server::socket_facts

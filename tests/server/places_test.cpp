@@ -36,6 +36,12 @@ Occupant Download(std::uint64_t movedPerSecond) {
           .accepted = kNow - 5s,
           .movedPerSecond = movedPerSecond};
 }
+/// A download whose peer has taken all that it was sent: one just begun, or one whose small file is all sent.
+Occupant KeptUp(std::uint64_t movedPerSecond) {
+  Occupant download = Download(movedPerSecond);
+  download.keptUp = true;
+  return download;
+}
 
 struct GivingWay {
   const char* name;
@@ -133,7 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {.budget = 100, .inUse = 100, .calls = 40, .downloads = 20},
                   Kind::kDownload,
                   1,
-                  {2}}),
+                  {2}},
+        // It has moved little only because it has little to move, or has just begun: its peer is not slow.
+        GivingWay{"ADownloadWhosePeerKeepsUpGivesNoWayToADownload",
+                  {KeptUp(0), Download(300'000), KeptUp(37)},
+                  {.budget = 100, .inUse = 98, .calls = 10, .downloads = 74},
+                  Kind::kDownload,
+                  1,
+                  {1}},
+        GivingWay{"NorToNewcomers",
+                  {KeptUp(0), Download(5), KeptUp(1)},
+                  {.budget = 100, .inUse = 100, .calls = 40, .downloads = 60},
+                  Kind::kNone,
+                  3,
+                  {1}},
+        GivingWay{"WhenEveryDownloadsPeerKeepsUpTheDownloadWaits",
+                  {KeptUp(0), KeptUp(11)},
+                  {.budget = 100, .inUse = 100, .calls = 10, .downloads = 74},
+                  Kind::kDownload,
+                  1,
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Places, RequestsReadWholeFitWithinTheirKindsShare) {
