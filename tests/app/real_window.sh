@@ -38,7 +38,7 @@ done; } <"$folder/places"
 printf '[window]\nwidth = 1024\nheight = 768\n[log]\nlevel = "debug"\n' >"$folder/settings.toml"
 "$bin/veyloran" --data-dir "$data" --settings "$folder/settings.toml" 2>"$folder/log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Veyloran$')
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Veyloran$')
 
 click() {
   xdotool windowfocus "$window" mousemove --window "$window" "${1% *}" "${1#* }" click 1 sleep 0.4
@@ -55,10 +55,12 @@ fill() {
   xdotool key Return
 }
 
-# A busy machine may not be ready for a step yet, so it is repeated until it has had its effect.
+# A busy machine may not be ready for a step yet, so it is repeated until it has had its effect, for up to 90 s:
+# far longer than a step takes beside other work, and short enough that the test's own time-out leaves room for
+# the log.
 until_done() {
-  local step=$1 effect=$2
-  for _ in {1..12}; do
+  local step=$1 effect=$2 end=$((SECONDS + 90))
+  while ((SECONDS < end)); do
     "$step"
     for _ in {1..12}; do
       eval "$effect" 2>/dev/null && return
