@@ -40,6 +40,15 @@ printf '[window]\nwidth = 1024\nheight = 768\n[log]\nlevel = "debug"\n' >"$folde
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Veyloran$')
 
+# Once the game holds the display, so that the server keeps the keyboard map, the name's characters get keys of
+# their own. Otherwise xdotool lends each one a spare key and takes it back soon after, and a game that reads its
+# keys late on a busy machine finds some other character there, or none.
+xkbcomp -xkb "$DISPLAY" "$folder/keys.xkb" 2>/dev/null
+sed -i -E 's/key <FK13> \{[^}]*\};/key <FK13> { [ U5F20 ] };/; s/key <FK14> \{[^}]*\};/key <FK14> { [ U4E09 ] };/;
+  s/key <FK15> \{[^}]*\};/key <FK15> { [ U4E30 ] };/' "$folder/keys.xkb"
+(($(grep -c -E 'U5F20|U4E09|U4E30' "$folder/keys.xkb") == 3)) # 张, 三 and 丰
+xkbcomp "$folder/keys.xkb" "$DISPLAY" 2>/dev/null
+
 click() {
   xdotool windowfocus "$window" mousemove --window "$window" "${1% *}" "${1#* }" click 1 sleep 0.4
 }
