@@ -38,7 +38,16 @@ done; } <"$folder/places"
 printf '[window]\nwidth = 1024\nheight = 768\n[log]\nlevel = "debug"\n' >"$folder/settings.toml"
 "$bin/veyloran" --data-dir "$data" --settings "$folder/settings.toml" 2>"$folder/log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Veyloran$')
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Veyloran$')
+
+# Once the game holds the display, so that the server keeps the keyboard map, the name's characters get keys of
+# their own. Otherwise xdotool lends each one a spare key and takes it back soon after, and a game that reads its
+# keys late on a busy machine finds some other character there, or none.
+xkbcomp -xkb "$DISPLAY" "$folder/keys.xkb" 2>/dev/null
+sed -i -E 's/key <FK13> \{[^}]*\};/key <FK13> { [ U5F20 ] };/; s/key <FK14> \{[^}]*\};/key <FK14> { [ U4E09 ] };/;
+  s/key <FK15> \{[^}]*\};/key <FK15> { [ U4E30 ] };/' "$folder/keys.xkb"
+(($(grep -c -E 'U5F20|U4E09|U4E30' "$folder/keys.xkb") == 3)) # 张, 三 and 丰
+xkbcomp "$folder/keys.xkb" "$DISPLAY" 2>/dev/null
 
 click() {
   xdotool windowfocus "$window" mousemove --window "$window" "${1% *}" "${1#* }" click 1 sleep 0.4
@@ -55,10 +64,12 @@ fill() {
   xdotool key Return
 }
 
-# A busy machine may not be ready for a step yet, so it is repeated until it has had its effect.
+# A busy machine may not be ready for a step yet, so it is repeated until it has had its effect, for up to 90 s:
+# far longer than a step takes beside other work, and short enough that the test's own time-out leaves room for
+# the log.
 until_done() {
-  local step=$1 effect=$2
-  for _ in {1..12}; do
+  local step=$1 effect=$2 end=$((SECONDS + 90))
+  while ((SECONDS < end)); do
     "$step"
     for _ in {1..12}; do
       eval "$effect" 2>/dev/null && return

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "login/rules/ab_load.h"
 #include "platform/base/log.h"
@@ -14,11 +13,10 @@
 #include "platform/base/text.h"
 #include "platform/scene/assets.h"
 #include "support/folders.h"
+#include "support/waiting.h"
 
 namespace veyloran::login {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// Starts a program; gives its process id, or 0.
 pid_t Spawn(std::vector<std::string> words) {
@@ -95,29 +93,26 @@ http {{
 
   /// Waits until it answers.
   bool Ready() const {
-    for (int attempt = 0; pid_ > 0 && attempt < 500; ++attempt) {
-      const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      const sockaddr_in address = Loopback(port_);
-      const bool listening = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-      close(probe);
-      if (listening) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
+    return pid_ > 0 && WaitFor([this] {
+             const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             const sockaddr_in address = Loopback(port_);
+             const bool listening =
+                 connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+             close(probe);
+             return listening;
+           });
   }
 
   std::string url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
   /// Empty when no certificate could be made.
   std::string tlsUrl() const { return tlsPort_ ? fmt::format("https://127.0.0.1:{}/", tlsPort_) : ""; }
   /// The requests it has answered, one a line: the path and the status, once `enough` holds of them. It
-  /// writes a request's line only after its reply has gone, so this waits for them, 10 s at most.
+  /// writes a request's line only after its reply has gone, so this waits for them, up to a generous
+  /// deadline.
   std::vector<std::string> Answered(
       const std::function<bool(const std::vector<std::string>&)>& enough) const {
-    auto lines = Answered();
-    for (const auto end = std::chrono::steady_clock::now() + 10s;
-         !enough(lines) && std::chrono::steady_clock::now() < end; lines = Answered()) {
-      std::this_thread::sleep_for(10ms);
-    }
+    std::vector<std::string> lines;
+    WaitFor([&] { return enough(lines = Answered()); });
     return lines;
   }
   /// Once it has answered at least `count`.

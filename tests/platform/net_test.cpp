@@ -5,6 +5,7 @@
 #include "platform/net/client_socket.h"
 #include "platform/net/download_client.h"
 #include "support/scripted_server.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -119,16 +120,20 @@ TEST_F(ServerLink, AFailedCallReachesNeitherStep) {
 }
 
 TEST_F(ServerLink, QuittingDoesNotWaitForASilentServer) {
-  const auto start = std::chrono::steady_clock::now();
+  // Time limits far beyond the bound, which is itself far beyond what quitting takes even on a busy machine.
+  settings.Set("backend.time_limit", 300);
+  settings.Set("download.time_limit", 300);
+  std::chrono::steady_clock::time_point quit;
   {
     BackendClient backend(jobs, settings, 0);
     DownloadClient download(jobs, settings);
     backend.Call("AllRead", "id=1=2", [](const auto&) { FAIL(); });
     download.FetchText("BB0.text", 10, [](const auto&) { FAIL(); });
-    while (server.requests().size() < 2) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(WaitFor([&] { return server.requests().size() == 2; }));
+    quit = std::chrono::steady_clock::now();
   }
   jobs.Finish();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - quit, kGenerousDeadline);
 }
 
 TEST_F(ServerLink, ADownloadGetsItsNameOnlyWhenItIsWhole) {

@@ -1,10 +1,12 @@
 #include "record/save/xml_fun.h"
 
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 
 #include "platform/base/log.h"
@@ -12,6 +14,7 @@
 #include "platform/base/xml.h"
 #include "record/save/slot_builder.h"
 #include "support/test_slot.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -213,15 +216,25 @@ TEST_F(RecordWriter, ABuildThatFailsLeavesNoSave) {
 
 TEST_F(RecordWriter, AKillWhileSavingLeavesASlotThatLoads) {
   for (int round = 0; round < 10; ++round) {
+    // The kill comes a while after the first whole save, so that it finds the game writing however slowly it
+    // started.
+    std::array<int, 2> saved{};
+    ASSERT_EQ(pipe(saved.data()), 0);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
-    while (game == 0) {
+    for (bool first = true; game == 0; first = false) {
       ++record_.MainEX;
       writer_.AllXML2();
+      if (first && write(saved[1], "s", 1) != 1) _exit(1);
     }
-    usleep(1000 + 1700 * round);
+    close(saved[1]);
+    pollfd firstSave{saved[0], POLLIN};
+    const bool began = poll(&firstSave, 1, int(std::chrono::milliseconds(kGenerousDeadline).count())) > 0;
+    close(saved[0]);
+    if (began) usleep(1000 + 1700 * round);
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
+    ASSERT_TRUE(began) << "the game never finished its first save";
     EXPECT_EQ(saved_.Load().EquipmentNum(), 600);
   }
 }
