@@ -55,6 +55,12 @@ bool Fits(const Held& held, Kind kind) {
   return placesOfKind + PlacesEach(kind) <= KindLimit(held.budget) && held.inUse + file <= held.budget;
 }
 
+bool MayLetIn(const Held& held) {
+  // A download takes a socket and a file.
+  const size_t fileKept = held.budget >= PlacesEach(Kind::kDownload) ? 1 : 0;
+  return held.inUse + 1 + fileKept <= held.budget;
+}
+
 TimePoint Connected(TimePoint accepted, std::chrono::milliseconds sinceLastReceived) {
   return sinceLastReceived > kCoarseWait ? accepted - sinceLastReceived : accepted;
 }

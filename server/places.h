@@ -12,8 +12,8 @@
 /// Only a peer that is slow itself gives way: a connection that lingers after its reply, one still short of
 /// its request a while after it connected while the server has read all that it sent, or, for downloads,
 /// the slowest of those whose peer does not keep up. A request read whole never gives way: it waits for its
-/// kind's place, holding the one it has. With no one to give way, no newcomer is let in: it waits in the
-/// listen backlog.
+/// kind's place, holding the one it has. Newcomers leave a place free for a download's file. With no one to
+/// give way, no newcomer is let in: it waits in the listen backlog.
 ///
 /// It decides from plain facts about each connection and from the time it is given, and reads no clock.
 namespace veyloran::server::places {
@@ -82,8 +82,10 @@ size_t KindLimit(size_t budget);
 /// Whether a request of `kind`, read whole on a connection that holds its place, may take the places of its
 /// kind, and a download's file one more, without anyone giving way.
 bool Fits(const Held& held, Kind kind);
-/// Whether a newcomer may be let in without anyone giving way.
-inline bool MayLetIn(const Held& held) { return held.inUse < held.budget; }
+/// Whether a newcomer may be let in without anyone giving way. It leaves a place free for a download's file,
+/// where there is room for a download at all: with every other place held by requests read whole, which never
+/// give way, one download can still begin, and the rest follow as it ends or gives way.
+bool MayLetIn(const Held& held);
 
 /// When a connection let in at `accepted` connected, at the latest, from how long before the system last
 /// received bytes on it, or had its connection when it has sent none. The system tells it to some

@@ -178,8 +178,36 @@ TEST(Places, RequestsReadWholeFitWithinTheirKindsShare) {
   for (const Case& one : cases) {
     EXPECT_EQ(Fits(one.held, one.kind), one.fits) << one.held.inUse << " " << one.held.calls;
   }
-  EXPECT_TRUE(MayLetIn({.budget = 100, .inUse = 99}));
-  EXPECT_FALSE(MayLetIn({.budget = 100, .inUse = 100}));
+}
+
+TEST(Places, NewcomersLeaveAPlaceForADownloadsFile) {
+  struct Case {
+    Held held;
+    bool mayLetIn;
+  };
+  const Case cases[] = {
+      {{.budget = 100, .inUse = 98}, true},
+      // The last is kept for a download's file.
+      {{.budget = 100, .inUse = 99}, false},
+      {{.budget = 100, .inUse = 100}, false},
+      {{.budget = 2, .inUse = 0}, true},
+      {{.budget = 2, .inUse = 1}, false},
+      // No download ever fits: the one place is a connection's.
+      {{.budget = 1, .inUse = 0}, true},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(MayLetIn(one.held), one.mayLetIn) << one.held.budget << " " << one.held.inUse;
+  }
+  // With as many let in as may be, every one a download read whole, which none gives way to, one still fits.
+  constexpr size_t kBudgets[] = {2, 3, 81, 100, 1024};
+  for (const size_t budget : kBudgets) {
+    Held held{.budget = budget};
+    while (MayLetIn(held)) ++held.inUse;
+    EXPECT_TRUE(Fits(held, Kind::kDownload)) << budget;
+    EXPECT_THAT(
+        WhoGiveWay(std::vector<Occupant>(held.inUse, Read(1s, Kind::kNone)), held, Kind::kDownload, kNow),
+        IsEmpty());
+  }
 }
 
 TEST(Places, AConnectionCountsFromWhenItConnectedAsFarAsTheSystemTellsIt) {

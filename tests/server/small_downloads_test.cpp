@@ -57,5 +57,26 @@ TEST(SmallDownloads, AreSentWholeBehindACrowdWaitingForPlaces) {
   EXPECT_EQ(tally.failures, 0);
 }
 
+// A crowd of downloads larger than the places, arriving at once, is served whole: newcomers leave a place for
+// a download's file, so that, with every other place held by requests read whole, which never give way, one
+// download can still begin, and the rest follow as downloads end.
+TEST(SmallDownloads, ACrowdLargerThanThePlacesIsServedWhole) {
+  constexpr int kDownloads = 200;
+  ASSERT_GE(RaiseFileLimit(), kDownloads + 200u);
+  // Room for some tens of connections and files, far fewer than the crowd.
+  ServerProcess server(160);
+  ASSERT_NE(server.port(), 0);
+  ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(64 << 10, 'p')));
+  Crowd crowd(server.port(), RunningStandIn::DownloadRequest(server.settings, "cj1"), kDownloads);
+  EXPECT_TRUE(WaitFor([&] { return crowd.Count().ended == kDownloads; }))
+      << "the downloads stopped, " << crowd.Count().replied << " of " << kDownloads << " begun";
+  const Crowd::Tally tally = crowd.Count();
+  EXPECT_EQ(tally.replied, kDownloads);
+  EXPECT_EQ(tally.refused, 0);
+  // Heads included: each reply whole.
+  EXPECT_GE(tally.bytes, kDownloads * std::uint64_t{64 << 10});
+  EXPECT_EQ(tally.failures, 0);
+}
+
 }  // namespace
 }  // namespace veyloran
