@@ -9,6 +9,7 @@
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -64,9 +65,10 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   // Each read as on a slow line, into a small buffer, so that the server's sends to them are held back.
   Crowd crowd(server.port(), RunningStandIn::DownloadRequest(settings, "cj1"), kDownloads,
               {.bytesPerSecond = 300'000, .receiveBuffer = 4096});
-  // They have all reached the server.
-  std::this_thread::sleep_for(1s);
-  const Crowd::Tally begun = crowd.Count();
+  // They have all reached the server: each newcomer takes the place of the slowest.
+  Crowd::Tally begun;
+  EXPECT_TRUE(WaitFor([&] { return (begun = crowd.Count()).Replies() == kDownloads; }))
+      << begun.Replies() << " of " << kDownloads << " begun";
   std::array<std::vector<std::future<Answer>>, std::size(asks)> answers;
   const auto start = SteadyClock::now();
   for (int round = 0; round < kRounds; ++round) {
@@ -97,7 +99,7 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   }
   const Crowd::Tally tally = crowd.Count();
   crowd.Stop();
-  for (const auto& [when, count] : {std::pair{"after 1 s", begun}, std::pair{"at the end", tally}}) {
+  for (const auto& [when, count] : {std::pair{"once all had begun", begun}, std::pair{"at the end", tally}}) {
     fmt::print(
         "downloads {}: {} replied, {} of them closed since, {} refused with 503, {} closed without a byte, "
         "{} waiting; {:.0f} MB\n",

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "platform/net/http.h"
@@ -7,12 +8,20 @@
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
+
+/// How many descriptors this process holds: with the server in it, one more for each connection it has let
+/// in.
+size_t DescriptorsHere() {
+  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+  return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+}
 
 /// A client that sends or reads a little of its request now and then.
 class SlowPeer : public RawClient {
@@ -111,11 +120,13 @@ TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
   const auto requests = GetParam().requests(server.settings);
+  const size_t idle = DescriptorsHere();
   const Crowd crowd(
       server.port(), [&](int peer) { return requests[peer % requests.size()]; }, GetParam().count,
       GetParam().options);
   // They have all reached the server.
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WaitFor([&] { return DescriptorsHere() >= idle + GetParam().count; }))
+      << DescriptorsHere() - idle << " let in";
   EXPECT_LT(TimedLogIn(server.settings), 3s);
   const auto download = [&] {
     const auto body = FetchBody({.url = JoinUrl(server.settings.Text("download.url"), "ABCs/BB0.text"),
@@ -191,6 +202,7 @@ TEST(SlowClients, DoNotHoldUpTheStop) {
   ASSERT_GE(RaiseFileLimit(), 2100u);
   RunningStandIn server;
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
+  const size_t idle = DescriptorsHere();
   std::vector<std::unique_ptr<SlowReader>> readers;
   std::vector<std::unique_ptr<SlowPeer>> requests;
   for (int peer = 0; peer < 8; ++peer) {
@@ -199,7 +211,10 @@ TEST(SlowClients, DoNotHoldUpTheStop) {
   }
   for (int client = 0; client < 1000; ++client)
     requests.push_back(std::make_unique<SlowClient>(server.port()));
-  std::this_thread::sleep_for(300ms);
+  // The server holds them all, the clients' sockets beside its own.
+  const size_t held = 2 * (readers.size() + requests.size());
+  ASSERT_TRUE(WaitFor([&] { return DescriptorsHere() >= idle + held; }))
+      << DescriptorsHere() - idle << " open";
   EXPECT_LT(Timed([&] { server.Restart(); }), 2s);
   for (const auto& request : requests) EXPECT_TRUE(request->IsClosed(0ms));
 }
