@@ -143,7 +143,9 @@ TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
   EXPECT_EQ(crowd.Count().failures, 0);
 }
 
-// Readers take 4 KiB every half second into a buffer of 4 KiB.
+// Readers take 64 KiB a second into a buffer of 4 KiB: slow beside the package, yet fast enough that no write
+// to them waits out its limit, so that none is cut off and each holds what it was given as long as the test
+// runs.
 INSTANTIATE_TEST_SUITE_P(
     , SlowCrowds,
     testing::Values(SlowCrowd{"BodiesThatComeAByteEveryTwoSeconds",
@@ -162,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                    RunningStandIn::GetRequest(settings, "/%41BCs/cj1"),
                                                    RunningStandIn::GetRequest(settings, "/%41BCs/c%6A1")};
                               },
-                              {.bytesPerSecond = 8192, .receiveBuffer = 4096}},
+                              {.bytesPerSecond = 64 << 10, .receiveBuffer = 4096}},
                     SlowCrowd{"ReadersOfOnePackage",
                               32,
                               [](const Settings& settings) {
                                 return std::vector{RunningStandIn::GetRequest(settings, "/ABCs/cj1")};
                               },
-                              {.bytesPerSecond = 8192, .receiveBuffer = 4096}}),
+                              {.bytesPerSecond = 64 << 10, .receiveBuffer = 4096}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlowClients, AreCutOffAtTheRequestsDeadline) {
