@@ -32,8 +32,7 @@ struct Answer {
 
 // However slowly a crowd of downloads is read, calls keep a quarter of the places, and a newcomer download
 // takes the place of the slowest: each login, chat read and BB0.text is answered right within the client's
-// generous time limit, however slow the machine. How long they take, behind faster downloads, is measured by
-// CallBehindADownloadCrowd.
+// generous time limit, however slow the machine. How long they take is measured by CallBehindADownloadCrowd.
 TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   constexpr int kDownloads = 600;
   constexpr int kRounds = 14;
