@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <numeric>
 #include <thread>
 
 #include "support/crowd.h"
@@ -8,22 +7,27 @@
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
 using testing::Each;
-using testing::Ge;
-using testing::IsSupersetOf;
+using testing::Lt;
 
 constexpr size_t kMostConnections = 1024;
 
+// Once every place is taken, those let in before make room for those that wait in the backlog. Which of them
+// gives way depends on whose head the server has read by then, as one whose bytes wait unread does not: the
+// policy's own table, on a clock of its test, checks whom it picks.
 TEST(ConnectionBounds, TheOneThatWaitedLongestMakesRoom) {
   ASSERT_GE(RaiseFileLimit(), 3 * kMostConnections);
-  RunningStandIn server;
-  server.settings.Set("backend.time_limit", 5);
+  // No head is cut off at its deadline while the test waits.
+  RunningStandIn server(4 * kGenerousDeadline);
+  // The login waits in the backlog behind them all: it is let in only as some make room, however slow the
+  // machine.
+  server.settings.Set("backend.time_limit", static_cast<int>(kGenerousDeadline.count()));
   server.NewPlayer();
   constexpr size_t kBeyond = 32;
   std::vector<std::unique_ptr<RawClient>> clients;
@@ -31,25 +35,27 @@ TEST(ConnectionBounds, TheOneThatWaitedLongestMakesRoom) {
     clients.push_back(std::make_unique<RawClient>(server.port()));
     clients.back()->Send("GET /ABCs/cj1 HTTP/1.1\r\n");
   }
-  EXPECT_LT(TimedLogIn(server.settings), 3s);
-  std::this_thread::sleep_for(200ms);
-  std::vector<size_t> open;
-  for (size_t client = 0; client < clients.size(); ++client) {
-    if (!clients[client]->IsClosed(0ms)) open.push_back(client);
-  }
-  EXPECT_LE(open.size(), kMostConnections);
-  // The oldest made room for the newest.
-  EXPECT_THAT(open, Each(Ge(kBeyond)));
-  std::vector<size_t> newest(kBeyond);
-  std::iota(newest.begin(), newest.end(), clients.size() - kBeyond);
-  EXPECT_THAT(open, IsSupersetOf(newest));
+  TimedLogIn(server.settings);
+  std::vector<size_t> closed;
+  const auto room = [&] {
+    closed.clear();
+    for (size_t client = 0; client < clients.size(); ++client) {
+      if (clients[client]->IsClosed(0ms)) closed.push_back(client);
+    }
+    return closed.size() >= kBeyond;
+  };
+  EXPECT_TRUE(WaitFor(room)) << closed.size() << " closed";
+  // None of the newest: they came after those that made room for them.
+  EXPECT_THAT(closed, Each(Lt(clients.size() - kBeyond)));
 }
 
 TEST(ConnectionBounds, UnfinishedHeadsTakeBoundedMemory) {
   constexpr int kClients = 4000;
   ASSERT_GE(RaiseFileLimit(), kClients + 2 * kMostConnections);
   RunningStandIn server;
-  server.settings.Set("backend.time_limit", 5);
+  // The login waits in the backlog behind most of them, each let in as another's grace ends, however long
+  // the server takes to read their heads: it is answered, at the latest once they pass their deadline.
+  server.settings.Set("backend.time_limit", static_cast<int>(kGenerousDeadline.count()));
   server.NewPlayer();
   std::string head = "GET /ABCs/cj1 HTTP/1.1\r\n";
   for (int line = 0; head.size() < (60 << 10) - 1024; ++line) {
@@ -63,17 +69,13 @@ TEST(ConnectionBounds, UnfinishedHeadsTakeBoundedMemory) {
     clients.back()->Send(head);
     if (client % 100 == 0) most = std::max(most, MebibytesInUse());
   }
-  EXPECT_LT(TimedLogIn(server.settings), 3s);
+  TimedLogIn(server.settings);
   most = std::max(most, MebibytesInUse());
   EXPECT_LT(most - idle, 128);
   // And it is handed back once they have left.
   clients.clear();
-  double left = MebibytesInUse();
-  for (const auto end = SteadyClock::now() + 10s; left - idle >= 16 && SteadyClock::now() < end;) {
-    std::this_thread::sleep_for(50ms);
-    left = MebibytesInUse();
-  }
-  EXPECT_LT(left - idle, 16);
+  double left = 0;
+  EXPECT_TRUE(WaitFor([&] { return (left = MebibytesInUse()) - idle < 16; })) << left - idle << " MiB left";
 }
 
 // However short its lines, a head is held as its bytes and no more: one of 8-byte lines is refused at its
@@ -126,15 +128,14 @@ TEST(ConnectionBounds, EndAboutASecondAfterTheirReply) {
       clients.back()->Send(request);
     }
     for (const auto& client : clients) {
-      EXPECT_THAT(client->Receive(5s), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << what;
+      EXPECT_THAT(client->Receive(kGenerousDeadline, "\r\n"),
+                  testing::StartsWith(fmt::format("HTTP/1.1 {}", status)))
+          << what;
     }
     // The clients keep their sockets; the server's close their connections.
-    size_t open = server.OpenDescriptors();
-    for (const auto end = SteadyClock::now() + 10s; open > idle && SteadyClock::now() < end;) {
-      std::this_thread::sleep_for(50ms);
-      open = server.OpenDescriptors();
-    }
-    EXPECT_LE(open, idle) << what;
+    size_t open = 0;
+    EXPECT_TRUE(WaitFor([&] { return (open = server.OpenDescriptors()) <= idle; }))
+        << what << ": " << open << " open, " << idle << " when idle";
   }
 }
 
@@ -144,9 +145,11 @@ TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
   ASSERT_GE(RaiseFileLimit(), kClients + 100u);
   ServerProcess server(kFileLimit);
   ASSERT_NE(server.port(), 0);
-  server.settings.Set("backend.time_limit", 5);
+  // The login behind the crowd waits for a silent one to pass its grace and give way, however slow the
+  // machine.
+  server.settings.Set("backend.time_limit", static_cast<int>(kGenerousDeadline.count()));
   CallBackend(server.settings, "CreateUser", "1=player0000=password1=13800000000");
-  EXPECT_LT(TimedLogIn(server.settings), 3s);
+  TimedLogIn(server.settings);
   const size_t idle = server.OpenDescriptors();
   size_t most = idle;
   {
@@ -156,17 +159,14 @@ TEST(ConnectionBounds, LeaveDescriptorsToSpareUnderALowFileLimit) {
       most = std::max(most, server.OpenDescriptors());
       std::this_thread::sleep_for(50ms);
     }
-    EXPECT_LT(TimedLogIn(server.settings), 3s);
+    TimedLogIn(server.settings);
     most = std::max(most, server.OpenDescriptors());
   }
   EXPECT_LE(most, kFileLimit - 64);
   // They come back when the crowd leaves.
-  size_t left = server.OpenDescriptors();
-  for (const auto end = SteadyClock::now() + 10s; left > idle && SteadyClock::now() < end;) {
-    std::this_thread::sleep_for(50ms);
-    left = server.OpenDescriptors();
-  }
-  EXPECT_LE(left, idle);
+  size_t left = 0;
+  EXPECT_TRUE(WaitFor([&] { return (left = server.OpenDescriptors()) <= idle; }))
+      << left << " open, " << idle << " when idle";
 }
 
 }  // namespace

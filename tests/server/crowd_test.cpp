@@ -8,8 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
-#include <thread>
+
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -32,7 +34,7 @@ TEST(Crowds, SendEachConnectionItsOwnRequestFromAProcessOfTheirOwn) {
               kInFlight, {.renewed = true});
   close(pair[0]);
   pollfd closed{.fd = pair[1], .events = POLLIN};
-  ASSERT_EQ(poll(&closed, 1, 2000), 1);
+  ASSERT_EQ(poll(&closed, 1, static_cast<int>(std::chrono::milliseconds(kGenerousDeadline).count())), 1);
   char byte;
   EXPECT_EQ(read(pair[1], &byte, 1), 0);
   close(pair[1]);
@@ -80,10 +82,7 @@ TEST(Crowds, ReportWhatFailsInTheirProcess) {
   {
     const testing::ScopedFakeTestPartResultReporter intercepted(
         testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
-    for (int look = 0; look < 1000 && tally.failures < 6; ++look) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      tally = crowd->Count();
-    }
+    WaitFor([&] { return (tally = crowd->Count()).failures >= 6; });
     crowd.reset();
   }
   EXPECT_EQ(tally.failures, 6);

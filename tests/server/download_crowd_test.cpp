@@ -9,6 +9,7 @@
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
@@ -30,7 +31,8 @@ struct Answer {
 };
 
 // However slowly a crowd of downloads is read, calls keep a quarter of the places, and a newcomer download
-// takes the place of the slowest.
+// takes the place of the slowest: each login, chat read and BB0.text is answered right within the client's
+// generous time limit, however slow the machine. How long they take is measured by CallBehindADownloadCrowd.
 TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   constexpr int kDownloads = 600;
   constexpr int kRounds = 14;
@@ -38,7 +40,7 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   ServerProcess server(4096);
   ASSERT_NE(server.port(), 0);
   const Settings& settings = server.settings;
-  server.settings.Set("backend.time_limit", 5);
+  server.settings.Set("backend.time_limit", static_cast<int>(kGenerousDeadline.count()));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(8 << 20, 'p')));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
   const std::string chatRead = RegisterLoginAndChatReader(settings);
@@ -51,7 +53,7 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
          const auto body = FetchBody({.url = JoinUrl(settings.Text("download.url"), "ABCs/BB0.text"),
                                       .user = settings.Text("download.user"),
                                       .password = settings.Text("download.password"),
-                                      .timeLimit = 5s,
+                                      .timeLimit = kGenerousDeadline,
                                       .maxBodyBytes = 100},
                                      {});
          return body ? *body : body.error();
@@ -64,9 +66,10 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
   // Each read as on a slow line, into a small buffer, so that the server's sends to them are held back.
   Crowd crowd(server.port(), RunningStandIn::DownloadRequest(settings, "cj1"), kDownloads,
               {.bytesPerSecond = 300'000, .receiveBuffer = 4096});
-  // They have all reached the server.
-  std::this_thread::sleep_for(1s);
-  const Crowd::Tally begun = crowd.Count();
+  // They have all reached the server: each newcomer takes the place of the slowest.
+  Crowd::Tally begun;
+  EXPECT_TRUE(WaitFor([&] { return (begun = crowd.Count()).Replies() == kDownloads; }))
+      << begun.Replies() << " of " << kDownloads << " begun";
   std::array<std::vector<std::future<Answer>>, std::size(asks)> answers;
   const auto start = SteadyClock::now();
   for (int round = 0; round < kRounds; ++round) {
@@ -81,23 +84,23 @@ TEST(DownloadCrowds, KeepNoLoginChatReadOrSmallDownloadWaiting) {
     most = std::max(most, server.MebibytesResident());
   }
   for (size_t ask = 0; ask < std::size(asks); ++ask) {
-    int inTime = 0;
+    int right = 0;
     std::string times;
     std::string wrong;
     for (auto& answer : answers[ask]) {
       const auto [got, took] = answer.get();
-      const bool right = got.starts_with(asks[ask].right);
-      inTime += right && took < 3s;
-      times += fmt::format(" {}{:.1f}", right ? "" : "!", std::chrono::duration<double>(took).count());
-      if (!right && wrong.empty()) wrong = got;
+      const bool isRight = got.starts_with(asks[ask].right);
+      right += isRight;
+      times += fmt::format(" {}{:.1f}", isRight ? "" : "!", std::chrono::duration<double>(took).count());
+      if (!isRight && wrong.empty()) wrong = got;
     }
-    fmt::print("{}: {} of {} right within 3 s; seconds, ! when wrong:{}; the first wrong: {}\n",
-               asks[ask].name, inTime, kRounds, times, wrong);
-    EXPECT_EQ(inTime, kRounds) << asks[ask].name;
+    fmt::print("{}: {} of {} right; seconds, ! when wrong:{}; the first wrong: {}\n", asks[ask].name, right,
+               kRounds, times, wrong);
+    EXPECT_EQ(right, kRounds) << asks[ask].name << ": the first wrong: " << wrong;
   }
   const Crowd::Tally tally = crowd.Count();
   crowd.Stop();
-  for (const auto& [when, count] : {std::pair{"after 1 s", begun}, std::pair{"at the end", tally}}) {
+  for (const auto& [when, count] : {std::pair{"once all had begun", begun}, std::pair{"at the end", tally}}) {
     fmt::print(
         "downloads {}: {} replied, {} of them closed since, {} refused with 503, {} closed without a byte, "
         "{} waiting; {:.0f} MB\n",

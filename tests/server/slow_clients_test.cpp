@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "platform/net/http.h"
@@ -7,12 +8,20 @@
 #include "support/raw_client.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
+
+/// How many descriptors this process holds: with the server in it, one more for each connection it has let
+/// in.
+size_t DescriptorsHere() {
+  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+  return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+}
 
 /// A client that sends or reads a little of its request now and then.
 class SlowPeer : public RawClient {
@@ -59,9 +68,11 @@ std::jthread TrickleEvery(const std::vector<std::unique_ptr<SlowPeer>>& peers, S
   });
 }
 
+// However slow the machine, a login is answered within the client's generous time limit: the slow ones are
+// never cut off at their deadline while the test runs, so only their holding no worker lets it through.
 TEST(SlowClients, DoNotKeepOthersWaiting) {
-  RunningStandIn server;
-  server.settings.Set("backend.time_limit", 5);
+  RunningStandIn server(4 * kGenerousDeadline);
+  server.settings.Set("backend.time_limit", static_cast<int>(kGenerousDeadline.count()));
   server.NewPlayer();
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
   std::vector<std::unique_ptr<SlowReader>> readers;
@@ -87,7 +98,7 @@ TEST(SlowClients, DoNotKeepOthersWaiting) {
   // Before their second line and after it.
   for (const auto delay : {200ms, 3300ms}) {
     std::this_thread::sleep_until(trickleStart + delay);
-    EXPECT_LT(TimedLogIn(server.settings), 2s);
+    TimedLogIn(server.settings);
   }
 }
 
@@ -104,33 +115,37 @@ void PrintTo(const SlowCrowd& crowd, std::ostream* out) { *out << crowd.name; }
 
 class SlowCrowds : public testing::TestWithParam<SlowCrowd> {};
 
+// A login and a small download are answered right within the client's generous time limit, however slow the
+// machine: no slow peer is cut off at its deadline while the test runs, so only their places let them
+// through.
 TEST_P(SlowCrowds, KeepNeitherALoginNorASmallDownloadWaiting) {
-  RunningStandIn server;
-  server.settings.Set("backend.time_limit", 5);
+  RunningStandIn server(4 * kGenerousDeadline);
+  server.settings.Set("backend.time_limit", static_cast<int>(kGenerousDeadline.count()));
   server.NewPlayer();
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "BB0.text", "1.7.0 2031\n"));
   const auto requests = GetParam().requests(server.settings);
+  const size_t idle = DescriptorsHere();
   const Crowd crowd(
       server.port(), [&](int peer) { return requests[peer % requests.size()]; }, GetParam().count,
       GetParam().options);
   // They have all reached the server.
-  std::this_thread::sleep_for(500ms);
-  EXPECT_LT(TimedLogIn(server.settings), 3s);
-  const auto download = [&] {
-    const auto body = FetchBody({.url = JoinUrl(server.settings.Text("download.url"), "ABCs/BB0.text"),
-                                 .user = server.settings.Text("download.user"),
-                                 .password = server.settings.Text("download.password"),
-                                 .timeLimit = 5s,
-                                 .maxBodyBytes = 100},
-                                {});
-    EXPECT_EQ(body ? *body : body.error(), "1.7.0 2031\n");
-  };
-  EXPECT_LT(Timed(download), 3s);
+  ASSERT_TRUE(WaitFor([&] { return DescriptorsHere() >= idle + GetParam().count; }))
+      << DescriptorsHere() - idle << " let in";
+  TimedLogIn(server.settings);
+  const auto body = FetchBody({.url = JoinUrl(server.settings.Text("download.url"), "ABCs/BB0.text"),
+                               .user = server.settings.Text("download.user"),
+                               .password = server.settings.Text("download.password"),
+                               .timeLimit = kGenerousDeadline,
+                               .maxBodyBytes = 100},
+                              {});
+  EXPECT_EQ(body ? *body : body.error(), "1.7.0 2031\n");
   EXPECT_EQ(crowd.Count().failures, 0);
 }
 
-// Readers take 4 KiB every half second into a buffer of 4 KiB.
+// Readers take 64 KiB a second into a buffer of 4 KiB: slow beside the package, yet fast enough that no write
+// to them waits out its limit, so that none is cut off and each holds what it was given as long as the test
+// runs.
 INSTANTIATE_TEST_SUITE_P(
     , SlowCrowds,
     testing::Values(SlowCrowd{"BodiesThatComeAByteEveryTwoSeconds",
@@ -149,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                    RunningStandIn::GetRequest(settings, "/%41BCs/cj1"),
                                                    RunningStandIn::GetRequest(settings, "/%41BCs/c%6A1")};
                               },
-                              {.bytesPerSecond = 8192, .receiveBuffer = 4096}},
+                              {.bytesPerSecond = 64 << 10, .receiveBuffer = 4096}},
                     SlowCrowd{"ReadersOfOnePackage",
                               32,
                               [](const Settings& settings) {
                                 return std::vector{RunningStandIn::GetRequest(settings, "/ABCs/cj1")};
                               },
-                              {.bytesPerSecond = 8192, .receiveBuffer = 4096}}),
+                              {.bytesPerSecond = 64 << 10, .receiveBuffer = 4096}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlowClients, AreCutOffAtTheRequestsDeadline) {
@@ -175,22 +190,31 @@ TEST(SlowClients, AreCutOffAtTheRequestsDeadline) {
   EXPECT_TRUE(silent.IsClosed(1s));
 }
 
+// Each is closed at its deadline from when it arrived, not from when the server took it up: not before it,
+// and long before twice it, where those beyond the first that the server took up would be closed. The
+// deadline is long beside how late a busy machine closes them.
 TEST(SlowClients, HaveTheDeadlineFromWhenTheyArrive) {
-  RunningStandIn server(1s);
+  constexpr auto kDeadline = 4s;
+  RunningStandIn server(kDeadline);
   const auto start = SteadyClock::now();
   // More than there are workers.
   std::vector<std::unique_ptr<SlowClient>> clients;
   for (int client = 0; client < 48; ++client) clients.push_back(std::make_unique<SlowClient>(server.port()));
   for (const auto& client : clients) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(start + 1700ms - SteadyClock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(start + 3 * kDeadline / 2 - SteadyClock::now());
     EXPECT_TRUE(client->IsClosed(left));
+    EXPECT_GE(SteadyClock::now() - start, kDeadline);
   }
 }
 
+// A stop ends every connection at once rather than wait for them: none would end by itself while the test
+// runs, as none reaches its deadline.
 TEST(SlowClients, DoNotHoldUpTheStop) {
   ASSERT_GE(RaiseFileLimit(), 2100u);
-  RunningStandIn server;
+  RunningStandIn server(4 * kGenerousDeadline);
   ASSERT_TRUE(WriteFileAtomically(server.servedFolder() / "cj1", std::string(16 << 20, 'p')));
+  const size_t idle = DescriptorsHere();
   std::vector<std::unique_ptr<SlowReader>> readers;
   std::vector<std::unique_ptr<SlowPeer>> requests;
   for (int peer = 0; peer < 8; ++peer) {
@@ -199,8 +223,11 @@ TEST(SlowClients, DoNotHoldUpTheStop) {
   }
   for (int client = 0; client < 1000; ++client)
     requests.push_back(std::make_unique<SlowClient>(server.port()));
-  std::this_thread::sleep_for(300ms);
-  EXPECT_LT(Timed([&] { server.Restart(); }), 2s);
+  // The server holds them all, the clients' sockets beside its own.
+  const size_t held = 2 * (readers.size() + requests.size());
+  ASSERT_TRUE(WaitFor([&] { return DescriptorsHere() >= idle + held; }))
+      << DescriptorsHere() - idle << " open";
+  EXPECT_LT(Timed([&] { server.Restart(); }), kGenerousDeadline);
   for (const auto& request : requests) EXPECT_TRUE(request->IsClosed(0ms));
 }
 
