@@ -9,11 +9,33 @@
 #include "support/crowd.h"
 #include "support/running_stand_in.h"
 #include "support/server_process.h"
+#include "support/waiting.h"
 
 namespace veyloran {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Asks once a second, an ask each iteration, and times each: the time is the mean, `median ms` and
+/// `longest ms` are counters, and `unanswered` counts the asks that got no right answer. `ask` gives whether
+/// its answer was right.
+template <typename Ask>
+void TimeOnceASecond(benchmark::State& state, const Ask& ask) {
+  std::vector<double> milliseconds;
+  int wrong = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    wrong += !ask();
+    const auto took = std::chrono::steady_clock::now() - start;
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
+    state.SetIterationTime(std::chrono::duration<double>(took).count());
+    std::this_thread::sleep_until(start + 1s);
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["longest ms"] = milliseconds.back();
+  state.counters["unanswered"] = wrong;
+}
 
 /// A chat read or a login, once a second, behind 1,100 commands that hash, each answered and asked again at
 /// once: `command` is the crowd's. The time is the mean; the median and the longest are counters, in
@@ -37,22 +59,11 @@ void CallBehindAHashFlood(benchmark::State& state, const char* command, bool cha
       RunningStandIn::CallRequest(settings, "CreateUser", fmt::format(R"({{"Send":"{}"}})", command)),
       kInFlight, {.renewed = true});
   std::this_thread::sleep_for(1s);
-  std::vector<double> milliseconds;
-  int wrong = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  TimeOnceASecond(state, [&] {
     const std::string answer = chatRead ? CallBackend(settings, "AllRead2", read)
                                         : CallBackend(settings, "CreateUser", "0=player0000=password1");
-    const auto took = std::chrono::steady_clock::now() - start;
-    wrong += !answer.starts_with(chatRead ? "1#" : "0#") && answer != "-520";
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
-    state.SetIterationTime(std::chrono::duration<double>(took).count());
-    std::this_thread::sleep_until(start + 1s);
-  }
-  std::ranges::sort(milliseconds);
-  state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["longest ms"] = milliseconds.back();
-  state.counters["unanswered"] = wrong;
+    return answer.starts_with(chatRead ? "1#" : "0#") || answer == "-520";
+  });
 }
 BENCHMARK_CAPTURE(CallBehindAHashFlood, chat_read_behind_logins_to_no_account, "0=nobody123=password1", true)
     ->UseManualTime()
@@ -107,25 +118,11 @@ void CallBehindADownloadCrowd(benchmark::State& state, Asked asked) {
   const Crowd crowd(server.port(), RunningStandIn::DownloadRequest(settings, "cj1"), kDownloads,
                     {.bytesPerSecond = 300'000, .receiveBuffer = 4096});
   // Until every download has begun, each newcomer taking the place of the slowest.
-  for (const auto end = std::chrono::steady_clock::now() + 30s;
-       crowd.Count().Replies() < kDownloads && std::chrono::steady_clock::now() < end;) {
-    std::this_thread::sleep_for(20ms);
-  }
-  std::vector<double> milliseconds;
-  int wrong = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  WaitFor([&] { return crowd.Count().Replies() >= kDownloads; });
+  TimeOnceASecond(state, [&] {
     const auto [answer, right] = ask();
-    const auto took = std::chrono::steady_clock::now() - start;
-    wrong += !answer.starts_with(right);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
-    state.SetIterationTime(std::chrono::duration<double>(took).count());
-    std::this_thread::sleep_until(start + 1s);
-  }
-  std::ranges::sort(milliseconds);
-  state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["longest ms"] = milliseconds.back();
-  state.counters["unanswered"] = wrong;
+    return answer.starts_with(right);
+  });
 }
 BENCHMARK_CAPTURE(CallBehindADownloadCrowd, login, Asked::kLogIn)
     ->UseManualTime()
